@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test: the core tests (once more
+# under LANG=C, since texts with accents must not depend on the locale) and the
+# window tests, each under its own Xvfb.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+scripts/build.sh
+LANG=C LC_ALL=C build/tests/core_tests --gtest_brief=1
+cd build
+ctest --output-on-failure -j "$(nproc)"

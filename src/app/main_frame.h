@@ -1,0 +1,142 @@
+#pragma once
+
+#include <wx/frame.h>
+#include <wx/string.h>
+
+#include <memory>
+
+class APropos;
+class BilanRepas;
+class FicheEdition;
+class Tgraphique;
+class wxButton;
+class wxCloseEvent;
+class wxComboBox;
+class wxCommandEvent;
+class wxGauge;
+class wxHtmlHelpController;
+class wxPaintEvent;
+class wxPanel;
+class wxPrintData;
+class wxRadioBox;
+class wxSizeEvent;
+class wxStaticText;
+class wxTextCtrl;
+
+/// The main window: meal composition on the left, the triangle diagram on the right.
+/// Handlers set request flags and refresh; the paint handler carries out the work.
+class MainFrame : public wxFrame
+{
+public:
+    MainFrame();
+    ~MainFrame() override;
+
+    // Request flags read and cleared by the paint.
+    bool relabelRequested = true;
+    bool relayoutRequested = true;
+
+    // Food files.
+    wxString FoodFilePath() const;
+    void SaveFoodFile(wxCommandEvent& event);
+    void SaveFoodFile();
+    void RefillFoodChooser();
+    /// 0: cannot be opened; 1: read (current layout, or older layout converted).
+    int LoadFoodFile(const wxString& path);
+    bool ImportLegacyFoodFile(const wxString& path);
+
+    // Meal composition.
+    void SetCompositionMode(bool choosing);
+    void OnFoodSelected(wxCommandEvent& event);
+    void OnFoodTextEnter(wxCommandEvent& event);
+    void OnStepChoice(wxCommandEvent& event);
+    void StepQuantity(char sign);
+    void OnPlus(wxCommandEvent& event);
+    void OnMinus(wxCommandEvent& event);
+    void OnChoose(wxCommandEvent& event);
+    void OnModify(wxCommandEvent& event);
+    void OnPurge(wxCommandEvent& event);
+    void OnAdjust(wxCommandEvent& event);
+    void OnEnergyTextEnter(wxCommandEvent& event);
+
+    // Repaint.
+    void OnPaint(wxPaintEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void RelabelPass();
+    void LayoutPass();
+    void StatePass();
+
+    // Commands.
+    void OnOpen(wxCommandEvent& event);
+    void OnSaveAs(wxCommandEvent& event);
+    void OnQuit(wxCommandEvent& event);
+    void OnClose(wxCloseEvent& event);
+    void OnShowMealBalance(wxCommandEvent& event);
+    void OnShowCatalogue(wxCommandEvent& event);
+    void OnShowEditor(wxCommandEvent& event);
+    void OnToggleUnit(wxCommandEvent& event);
+    void OnTogglePercentBasis(wxCommandEvent& event);
+    void OnDisclaimer(wxCommandEvent& event);
+    void OnAbout(wxCommandEvent& event);
+    void OnHelp(wxCommandEvent& event);
+    void OnPrintPreview(wxCommandEvent& event);
+
+    // Languages.
+    void OnLanguageFrench(wxCommandEvent& event);
+    void OnLanguageEnglish(wxCommandEvent& event);
+    void OnLanguageSpanish(wxCommandEvent& event);
+
+    // Read by the other windows, the printouts and the tests.
+    const wxString& CurrentFileName() const { return m_currentFileName; }
+    const wxString& CurrentDirectory() const { return m_currentDirectory; }
+    const wxString& DataDirectory() const { return m_dataDirectory; }
+    void SetCurrentFile(const wxString& directory, const wxString& name);
+    APropos* AboutWindow() const { return m_about; }
+    BilanRepas* MealBalanceWindow() const { return m_mealBalance; }
+    FicheEdition* FoodEditor() const { return m_editor; }
+    Tgraphique* TrianglePanel() const { return m_triangle; }
+    wxComboBox* FoodChooser() const { return m_foodChooser; }
+    wxTextCtrl* EnergyField() const { return m_energyField; }
+    wxGauge* EnergyGauge() const { return m_energyGauge; }
+    wxStaticText* UnitLabel() const { return m_unitLabel; }
+    wxRadioBox* StepBox() const { return m_stepBox; }
+    wxPanel* StepPanel() const { return m_stepPanel; }
+    wxButton* PlusButton() const { return m_plus; }
+    wxButton* MinusButton() const { return m_minus; }
+    wxButton* ChooseButton() const { return m_choose; }
+    wxButton* ModifyButton() const { return m_modify; }
+    wxButton* PurgeButton() const { return m_purge; }
+    wxButton* AdjustButton() const { return m_adjust; }
+    wxPrintData& PrintData() const { return *m_printData; }
+    wxHtmlHelpController* HelpController() const { return m_help.get(); }
+
+private:
+    void CreateMenus();
+    void CreateTools();
+    void CreateControls();
+
+    wxString m_currentFileName;
+    wxString m_dataDirectory;
+    wxString m_currentDirectory;
+
+    APropos* m_about = nullptr;
+    BilanRepas* m_mealBalance = nullptr;
+    FicheEdition* m_editor = nullptr;
+    std::unique_ptr<wxHtmlHelpController> m_help;
+
+    wxButton* m_plus = nullptr;
+    wxButton* m_minus = nullptr;
+    wxButton* m_choose = nullptr;
+    wxButton* m_modify = nullptr;
+    wxButton* m_purge = nullptr;
+    wxButton* m_adjust = nullptr;
+    wxPanel* m_stepPanel = nullptr;
+    wxRadioBox* m_stepBox = nullptr;
+    Tgraphique* m_triangle = nullptr;
+    wxComboBox* m_foodChooser = nullptr;
+    wxTextCtrl* m_energyField = nullptr;
+    wxGauge* m_energyGauge = nullptr;
+    wxStaticText* m_unitLabel = nullptr;
+    std::unique_ptr<wxPrintData> m_printData;
+
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,14 @@
+#include "app/per_mille.h"
+
+int PerMillePosition(int clientExtent, int perMille)
+{
+    // Integer product, double division, truncated toward zero.
+    return static_cast<int>(static_cast<double>(clientExtent * perMille) / 1000.0);
+}
+
+int PerMilleExtent(int clientExtent, int perMille)
+{
+    // The thousandth is rounded to single precision and multiplied in single precision.
+    const float unit = static_cast<float>(clientExtent / 1000.0);
+    return static_cast<int>(unit * static_cast<float>(perMille));
+}

@@ -1,0 +1,61 @@
+#include "app/window_helpers.h"
+
+#include "app/per_mille.h"
+
+#include <wx/font.h>
+#include <wx/settings.h>
+#include <wx/window.h>
+
+namespace
+{
+MainFrame* g_mainFrame = nullptr;
+}
+
+const wxColour& SharedBackgroundColour()
+{
+    static const wxColour colour = wxSystemSettings::GetColour(wxSYS_COLOUR_ACTIVEBORDER);
+    return colour;
+}
+
+const wxRect& DefaultFrameRect()
+{
+    static const wxRect rect(250, 50, 621, 462);
+    return rect;
+}
+
+wxPoint PerMillePoint(const wxPoint& perMille, const wxWindow* ref)
+{
+    const wxSize client = ref->GetClientSize();
+    return wxPoint(PerMillePosition(client.x, perMille.x), PerMillePosition(client.y, perMille.y));
+}
+
+wxSize PerMilleSize(const wxSize& perMille, const wxWindow* ref)
+{
+    const wxSize client = ref->GetClientSize();
+    return wxSize(PerMilleExtent(client.x, perMille.x), PerMilleExtent(client.y, perMille.y));
+}
+
+void PlacePerMille(const wxPoint& position, const wxSize& size, const wxWindow* ref,
+                   wxWindow* win)
+{
+    const wxPoint p = PerMillePoint(position, ref);
+    const wxSize s = PerMilleSize(size, ref);
+    win->SetSize(p.x, p.y, s.x, s.y, wxSIZE_AUTO);
+}
+
+void SetSmallFont(wxWindow* win)
+{
+    wxFont font = win->GetFont();
+    font.SetPointSize(8);
+    win->SetFont(font);
+}
+
+MainFrame* TheMainFrame()
+{
+    return g_mainFrame;
+}
+
+void RegisterMainFrame(MainFrame* frame)
+{
+    g_mainFrame = frame;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <wx/colour.h>
+#include <wx/gdicmn.h>
+
+class wxWindow;
+class MainFrame;
+
+/// The background colour shared by the program's windows (the active border colour).
+const wxColour& SharedBackgroundColour();
+/// The main window's rectangle: 250, 50, 621 x 462; other windows place themselves by it.
+const wxRect& DefaultFrameRect();
+
+/// A point / size given in thousandths of ref's client size, in pixels.
+wxPoint PerMillePoint(const wxPoint& perMille, const wxWindow* ref);
+wxSize PerMilleSize(const wxSize& perMille, const wxWindow* ref);
+/// Places win at a position and size in thousandths of ref's client size.
+void PlacePerMille(const wxPoint& position, const wxSize& size, const wxWindow* ref,
+                   wxWindow* win);
+/// Gives the window its own font at 8 points.
+void SetSmallFont(wxWindow* win);
+
+/// The process-wide main window; nullptr before it registers and after it is gone.
+MainFrame* TheMainFrame();
+void RegisterMainFrame(MainFrame* frame);

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "model/food_entry.h"
+
+#include <wx/string.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class FoodTable;
+
+/// Size of one record, in both the current and the older layout.
+constexpr std::size_t kFoodRecordSize = 40;
+/// Bytes of the name field: ISO 8859-1, padded with blanks, no terminator.
+constexpr std::size_t kFoodNameSize = 20;
+
+using FoodRecordBytes = std::array<std::uint8_t, kFoodRecordSize>;
+
+/// Which record layout a file was read in.
+enum class FoodFileLayout
+{
+    Current, ///< group as int32 before the four floats
+    Legacy,  ///< group byte after the four floats
+    Empty,   ///< no record at all
+};
+
+/// The name field of a record: Latin-1, cut to 20 characters, padded with blanks;
+/// characters outside ISO 8859-1 become '?'.
+std::array<std::uint8_t, kFoodNameSize> EncodeName(const wxString& name);
+/// Bytes up to the first zero or the 20th byte, decoded from Latin-1, trailing
+/// white space removed.
+wxString DecodeName(const std::uint8_t* field);
+
+/// One record in the current layout, little-endian.
+FoodRecordBytes EncodeRecord(const wxString& name, const NutrientValues& values);
+FoodEntry DecodeRecord(const std::uint8_t* record);
+/// One record of the older layout: four floats, then the group byte, 3 bytes ignored.
+FoodEntry DecodeLegacyRecord(const std::uint8_t* record);
+
+/// Every whole record of a file's bytes inserted into table (first of a name wins);
+/// a trailing partial record is dropped.
+void DecodeCurrentRecords(const std::vector<std::uint8_t>& bytes, FoodTable& table);
+void DecodeLegacyRecords(const std::vector<std::uint8_t>& bytes, FoodTable& table);
+
+/// The whole file in one read. False when it cannot be opened (reported through
+/// the toolkit's log); a read error keeps the bytes read before it.
+bool ReadFileBytes(const wxString& path, std::vector<std::uint8_t>& bytes);
+
+/// A table read in the current layout is of the older layout when its first food
+/// does not hold exactly 100 g; a table with no food is Empty.
+FoodFileLayout DetectLayout(const FoodTable& readInCurrentLayout);
+
+/// Reads a food file the way the program does (layout check and older-layout
+/// conversion, no message, no balance food). Nothing when it cannot be opened.
+std::optional<FoodFileLayout> ReadFoodFile(const wxString& path, FoodTable& table);
+
+/// Every food of table, in order, as current-layout records, written so that the
+/// previous file survives any failure: temporary file in the same directory, every
+/// write checked, flushed to disk, then renamed over path. Failures are reported
+/// through the toolkit's log and leave the previous file untouched.
+bool WriteFoodFile(const wxString& path, const FoodTable& table);

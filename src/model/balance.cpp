@@ -1,0 +1,37 @@
+#include "model/balance.h"
+
+#include "i18n/translation_dictionary.h"
+#include "model/food_table.h"
+
+const FoodEntry& BuiltInBalanceEntry()
+{
+    static const FoodEntry entry(L"Equilibre", 61.4f, 20.4f, 18.2f, 100.0f, 1);
+    return entry;
+}
+
+FoodEntry& BalanceReference()
+{
+    static FoodEntry reference;
+    return reference;
+}
+
+void BuildDefaultCatalogue()
+{
+    FoodTable& catalogue = Catalogue();
+    catalogue.Insert(BuiltInBalanceEntry());
+    catalogue.Insert(FoodEntry(L"glu", 10.0f, 0.0f, 0.0f, 100.0f, 1));
+    catalogue.Insert(FoodEntry(L"pro", 0.0f, 10.0f, 0.0f, 100.0f, 1));
+    catalogue.Insert(FoodEntry(L"lip", 0.0f, 0.0f, 10.0f, 100.0f, 1));
+}
+
+void UpdateBalanceReference()
+{
+    FoodEntry& reference = BalanceReference();
+    reference = BuiltInBalanceEntry();
+    reference.SetName(Translate(BuildDictionary(), L"Equilibre"));
+    FoodTable& catalogue = Catalogue();
+    if (const NutrientValues* own = catalogue.Find(reference.GetName()))
+        reference.SetValues(*own);
+    else
+        catalogue.Insert(reference);
+}

@@ -1,0 +1,53 @@
+#include "model/food_table.h"
+
+bool CharacterCodeLess::operator()(const wxString& a, const wxString& b) const
+{
+    // wxString compares its wide characters by value: code point order, no collation.
+    return a.compare(b) < 0;
+}
+
+const NutrientValues* FoodTable::Find(const wxString& name) const
+{
+    const auto it = m_map.find(name);
+    return it == m_map.end() ? nullptr : &it->second;
+}
+
+NutrientValues* FoodTable::Find(const wxString& name)
+{
+    const auto it = m_map.find(name);
+    return it == m_map.end() ? nullptr : &it->second;
+}
+
+bool FoodTable::Insert(const wxString& name, const NutrientValues& values)
+{
+    return m_map.emplace(name, values).second;
+}
+
+NutrientValues& FoodTable::AccessOrCreate(const wxString& name)
+{
+    return m_map[name];
+}
+
+std::size_t FoodTable::Erase(const wxString& name)
+{
+    return m_map.erase(name);
+}
+
+FoodEntry FoodTable::First() const
+{
+    if (m_map.empty())
+        return FoodEntry();
+    return FoodEntry(m_map.begin()->first, m_map.begin()->second);
+}
+
+FoodTable& Catalogue()
+{
+    static FoodTable table; // created on first use, released at exit
+    return table;
+}
+
+FoodTable& Meal()
+{
+    static FoodTable table;
+    return table;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+
+/// The five numbers of a food: its group and the grams of carbohydrate, protein
+/// and fat contained in `quantity` grams of it. Stored byte for byte in food files.
+struct NutrientValues
+{
+    std::int32_t group = 7;
+    float carbohydrate = 0.0f;
+    float protein = 0.0f;
+    float fat = 0.0f;
+    float quantity = 0.0f;
+};
+
+/// Field-by-field equality; NaN fields compare by bit pattern so damaged records
+/// can still be compared in tests.
+bool operator==(const NutrientValues& a, const NutrientValues& b);
+inline bool operator!=(const NutrientValues& a, const NutrientValues& b) { return !(a == b); }
+void PrintTo(const NutrientValues& v, std::ostream* os);
