@@ -37,8 +37,9 @@ public:
 
     // Food files.
     wxString FoodFilePath() const;
+    /// Writes the catalogue to FoodFilePath(); the Save command's handler. The
+    /// event is not read.
     void SaveFoodFile(wxCommandEvent& event);
-    void SaveFoodFile();
     void RefillFoodChooser();
     /// 0: cannot be opened; 1: read (current layout, or older layout converted).
     int LoadFoodFile(const wxString& path);

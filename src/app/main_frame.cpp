@@ -1,0 +1,259 @@
+#include "app/main_frame.h"
+
+#include "about/apropos.h"
+#include "app/combo_list_mode.h"
+#include "app/identifiers.h"
+#include "app/window_helpers.h"
+#include "balance/bilan_repas.h"
+#include "diagram/tgraphique.h"
+#include "editor/fiche_edition.h"
+#include "i18n/language.h"
+#include "i18n/translation_dictionary.h"
+#include "model/food_table.h"
+#include "pictures/pictures.h"
+
+#include <wx/button.h>
+#include <wx/cmndata.h>
+#include <wx/combobox.h>
+#include <wx/filesys.h>
+#include <wx/fs_arc.h>
+#include <wx/gauge.h>
+#include <wx/html/helpctrl.h>
+#include <wx/icon.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/menu.h>
+#include <wx/panel.h>
+#include <wx/radiobox.h>
+#include <wx/stattext.h>
+#include <wx/stdpaths.h>
+#include <wx/textctrl.h>
+#include <wx/toolbar.h>
+
+wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
+    EVT_PAINT(MainFrame::OnPaint)
+    EVT_SIZE(MainFrame::OnSize)
+    EVT_CLOSE(MainFrame::OnClose)
+    EVT_RADIOBOX(MainIds().stepBox, MainFrame::OnStepChoice)
+    EVT_COMBOBOX(MainIds().foodChooser, MainFrame::OnFoodSelected)
+    EVT_TEXT_ENTER(MainIds().foodChooser, MainFrame::OnFoodTextEnter)
+    EVT_TEXT_ENTER(MainIds().energyField, MainFrame::OnEnergyTextEnter)
+    EVT_MENU(MainIds().quit, MainFrame::OnQuit)
+    EVT_MENU(MainIds().print, MainFrame::OnPrintPreview)
+    EVT_MENU(MainIds().open, MainFrame::OnOpen)
+    EVT_MENU(MainIds().save, MainFrame::SaveFoodFile)
+    EVT_MENU(MainIds().saveAs, MainFrame::OnSaveAs)
+    EVT_MENU(MainIds().mealBalance, MainFrame::OnShowMealBalance)
+    EVT_MENU(MainIds().foodEditor, MainFrame::OnShowEditor)
+    EVT_MENU(MainIds().availableFoods, MainFrame::OnShowCatalogue)
+    EVT_MENU(MainIds().unit, MainFrame::OnToggleUnit)
+    EVT_MENU(MainIds().percentageBasis, MainFrame::OnTogglePercentBasis)
+    EVT_MENU(MainIds().disclaimer, MainFrame::OnDisclaimer)
+    EVT_MENU(MainIds().about, MainFrame::OnAbout)
+    EVT_MENU(MainIds().help, MainFrame::OnHelp)
+    EVT_MENU(MainIds().french, MainFrame::OnLanguageFrench)
+    EVT_MENU(MainIds().english, MainFrame::OnLanguageEnglish)
+    EVT_MENU(MainIds().spanish, MainFrame::OnLanguageSpanish)
+    EVT_BUTTON(MainIds().plus, MainFrame::OnPlus)
+    EVT_BUTTON(MainIds().minus, MainFrame::OnMinus)
+    EVT_BUTTON(MainIds().choose, MainFrame::OnChoose)
+    EVT_BUTTON(MainIds().modify, MainFrame::OnModify)
+    EVT_BUTTON(MainIds().purge, MainFrame::OnPurge)
+    EVT_BUTTON(MainIds().adjust, MainFrame::OnAdjust)
+wxEND_EVENT_TABLE()
+
+MainFrame::MainFrame()
+    : wxFrame(nullptr, wxID_ANY, "Sapidora", wxPoint(800, 100), wxSize(100, 100),
+              wxDEFAULT_FRAME_STYLE | wxFULL_REPAINT_ON_RESIZE)
+{
+    RegisterMainFrame(this);
+
+    const TranslationDictionary dict = BuildDictionary();
+    LanguageFromEnvironment();
+
+    SetBackgroundColour(SharedBackgroundColour());
+    const wxRect& rect = DefaultFrameRect();
+    SetSize(rect.x, rect.y, rect.width, rect.height, wxSIZE_AUTO);
+    SetSizeHints(200, 200);
+    SetSmallFont(this);
+    SetIcon(wxIcon(pictures::AppIcon()));
+
+    m_about = new APropos(this, MainIds().aboutWindow);
+    m_mealBalance = new BilanRepas(this, MainIds().mealBalanceWindow);
+    m_editor = new FicheEdition(this, MainIds().foodEditorWindow, Catalogue(), m_currentFileName);
+
+    m_dataDirectory = wxStandardPaths::Get().GetDataDir();
+    m_currentDirectory = m_dataDirectory;
+    m_currentFileName = Translate(dict, "defaut.sapd");
+
+    wxImage::AddHandler(new wxPNGHandler);
+    wxFileSystem::AddHandler(new wxArchiveFSHandler);
+
+    m_help = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE, this);
+    {
+        // A missing book is simply absent when help is displayed; no message now.
+        wxLogNull quiet;
+        m_help->Initialize(m_dataDirectory + "/" + "sapidorafrahlp.zip");
+        m_help->AddBook(m_dataDirectory + "/" + "sapidoraenghlp.zip", false /*no wait box*/);
+        m_help->AddBook(m_dataDirectory + "/" + "sapidoraesphlp.zip", false /*no wait box*/);
+    }
+    m_help->SetShouldPreventAppExit(true);
+
+    CreateMenus();
+    CreateTools();
+    CreateControls();
+
+    if (LoadFoodFile(FoodFilePath()) == 0)
+    {
+        wxCommandEvent unused;
+        SaveFoodFile(unused);
+        LoadFoodFile(FoodFilePath());
+    }
+
+    wxCommandEvent selection;
+    OnFoodSelected(selection);
+    SetCompositionMode(true /*choosing*/);
+
+    m_triangle = new Tgraphique(this, MainIds().trianglePanel, wxPoint(100, 100),
+                                wxSize(100, 100), "Triangle");
+
+    m_printData = std::make_unique<wxPrintData>();
+    m_printData->SetPaperId(wxPAPER_A4);
+}
+
+MainFrame::~MainFrame()
+{
+    // Child paints may still arrive while the children are destroyed.
+    m_triangle = nullptr;
+    if (TheMainFrame() == this)
+        RegisterMainFrame(nullptr);
+}
+
+void MainFrame::CreateMenus()
+{
+    const MainIdentifiers& ids = MainIds();
+    auto add = [](wxMenu* menu, int id, const wxString& text, const wxString& help,
+                  wxItemKind kind = wxITEM_NORMAL) {
+        menu->Append(new wxMenuItem(menu, id, text, help, kind));
+    };
+
+    wxMenu* files = new wxMenu;
+    add(files, ids.open, "Ouvrir", "Charge un fichier");
+    add(files, ids.save, "Enregistrer", "Sauve le fichier en cours");
+    add(files, ids.saveAs, "Enregistrer sous...", "Sauv sous un nouveau nom");
+    add(files, ids.print, "Impression", "Imprime le diagramme");
+    files->AppendSeparator();
+    add(files, ids.quit, "Quitter", "Quit the application");
+
+    wxMenu* tools = new wxMenu;
+    add(tools, ids.availableFoods, "Aliments disponibles", "Aliments disponibles");
+    add(tools, ids.mealBalance, "Bilan repas", "Bilan repas");
+    add(tools, ids.foodEditor, "Editeur d'aliments", "Editeur d'aliments");
+
+    wxMenu* parameters = new wxMenu;
+    add(parameters, ids.unit, L"Unit\u00E9", L"Unit\u00E9");
+    add(parameters, ids.percentageBasis, "Pourcentage de ", "Pourcentage de ");
+
+    wxMenu* languages = new wxMenu;
+    add(languages, ids.french, L"Fran\u00E7ais", L"Version Fran\u00E7aise", wxITEM_CHECK);
+    add(languages, ids.english, "English", "English version", wxITEM_CHECK);
+    add(languages, ids.spanish, "Castellano", L"Versi\u00F3n Castellana", wxITEM_CHECK);
+
+    wxMenu* help = new wxMenu;
+    add(help, ids.disclaimer, "Avertissement", "Avertissement");
+    add(help, ids.about, "A propos", "A propos");
+    add(help, ids.help, "Aide", "Aide sur Sapidora");
+
+    wxMenuBar* bar = new wxMenuBar;
+    bar->Append(files, "Fichiers");
+    bar->Append(tools, "Outils");
+    bar->Append(parameters, L"Param\u00E8tres");
+    bar->Append(languages, "Langage");
+    bar->Append(help, "Aide");
+    SetMenuBar(bar);
+}
+
+void MainFrame::CreateTools()
+{
+    const MainIdentifiers& ids = MainIds();
+    wxImage::AddHandler(new wxXPMHandler);
+    wxToolBar* bar = CreateToolBar(wxNO_BORDER | wxTB_HORIZONTAL, ids.toolBar);
+
+    const wxBitmap open(pictures::OpenTool());
+    const wxBitmap save(pictures::SaveTool());
+    const wxBitmap print(pictures::PrintTool());
+    const wxBitmap balance(pictures::MealBalanceTool());
+    const wxBitmap catalogue(pictures::CatalogueTool());
+    const wxBitmap french(pictures::FrenchFlag());
+    const wxBitmap english(pictures::EnglishFlag());
+    const wxBitmap spanish(pictures::SpanishFlag());
+    const wxBitmap help(pictures::HelpTool());
+    const wxBitmap quit(pictures::QuitTool());
+    bar->SetToolBitmapSize(open.GetSize());
+
+    auto add = [bar](int id, const wxString& label, const wxBitmap& picture,
+                     wxItemKind kind, const wxString& shortHelp) {
+        bar->AddTool(id, label, picture, wxNullBitmap, kind, shortHelp, wxEmptyString);
+    };
+    add(ids.open, "Fichiers", open, wxITEM_NORMAL, "Fichiers");
+    add(ids.save, "Sauve le fichier en cours", save, wxITEM_NORMAL, "Sauve le fichier en cours");
+    add(ids.print, "Imprime", print, wxITEM_NORMAL, "Imprime le triangle");
+    bar->AddSeparator();
+    add(ids.mealBalance, "Bilan repas", balance, wxITEM_NORMAL, "Bilan repas");
+    add(ids.availableFoods, "Aliments disponibles", catalogue, wxITEM_NORMAL,
+        "Aliments disponibles");
+    bar->AddSeparator();
+    add(ids.french, L"Fran\u00E7ais", french, wxITEM_RADIO, L"Fran\u00E7ais");
+    add(ids.english, "English", english, wxITEM_RADIO, "English");
+    add(ids.spanish, L"espa\u00F1ol", spanish, wxITEM_RADIO, L"espa\u00F1ol");
+    bar->AddSeparator();
+    add(ids.help, "Aide", help, wxITEM_NORMAL, "Aide");
+    bar->AddSeparator();
+    add(ids.quit, "Quitter", quit, wxITEM_NORMAL, "Sortie");
+    bar->Realize();
+    SetToolBar(bar);
+}
+
+void MainFrame::CreateControls()
+{
+    const MainIdentifiers& ids = MainIds();
+    const wxPoint buttonPlace = PerMillePoint(wxPoint(10, 100), this);
+    const wxSize buttonSize = PerMilleSize(wxSize(50, 50), this);
+
+    m_stepPanel = new wxPanel(this, ids.stepPanel, PerMillePoint(wxPoint(10, 300), this),
+                              PerMilleSize(wxSize(10, 10), this), wxFULL_REPAINT_ON_RESIZE);
+    m_stepPanel->SetBackgroundColour(SharedBackgroundColour());
+
+    const wxString steps[] = {" 5 g", "10 g", "50 g"};
+    m_stepBox = new wxRadioBox(m_stepPanel, ids.stepBox, L"Valeur de l'incr\u00E9ment",
+                               PerMillePoint(wxPoint(10, 100), m_stepPanel),
+                               PerMilleSize(wxSize(190, 900), m_stepPanel), 3, steps,
+                               1 /*major dimension*/,
+                               wxRA_SPECIFY_ROWS | wxFULL_REPAINT_ON_RESIZE);
+
+    m_plus = new wxButton(this, ids.plus, "+", buttonPlace, buttonSize);
+    m_minus = new wxButton(this, ids.minus, "-", buttonPlace, buttonSize);
+    m_choose = new wxButton(this, ids.choose, "Choisit", buttonPlace, buttonSize);
+    m_modify = new wxButton(this, ids.modify, "Modifie", buttonPlace, buttonSize);
+    m_purge = new wxButton(this, ids.purge, "Purge", buttonPlace, buttonSize);
+    m_adjust = new wxButton(this, ids.adjust, "Ajuste", buttonPlace, buttonSize);
+
+    const wxString placeholders[] = {"Un", "Deux", "Trois"};
+    m_foodChooser = new wxComboBox(this, ids.foodChooser, wxEmptyString, wxPoint(10, 10),
+                                   wxSize(100, 20), 3, placeholders, wxTE_PROCESS_ENTER);
+    UseScrollingListPopup(m_foodChooser);
+    m_foodChooser->SetSelection(0);
+
+    m_energyGauge = new wxGauge(this, ids.energyGauge, 20900, wxPoint(100, 100), wxSize(50, 100),
+                                wxGA_VERTICAL | wxGA_SMOOTH);
+    m_unitLabel = new wxStaticText(this, ids.unitLabel, "kJ", buttonPlace, buttonSize,
+                                   wxST_NO_AUTORESIZE);
+    m_energyField = new wxTextCtrl(this, ids.energyField, wxEmptyString, buttonPlace, buttonSize,
+                                   wxTE_PROCESS_ENTER);
+}
+
+void MainFrame::SetCurrentFile(const wxString& directory, const wxString& name)
+{
+    m_currentDirectory = directory;
+    m_currentFileName = name;
+}

@@ -1,0 +1,160 @@
+// The commands of the menu bar and the tool bar.
+#include "about/apropos.h"
+#include "app/main_frame.h"
+#include "balance/bilan_repas.h"
+#include "editor/fiche_edition.h"
+#include "i18n/translation_dictionary.h"
+#include "model/food_table.h"
+#include "model/nutrients.h"
+
+#include <wx/bitmap.h>
+#include <wx/filedlg.h>
+#include <wx/gauge.h>
+#include <wx/html/helpctrl.h>
+#include <wx/image.h>
+#include <wx/splash.h>
+
+namespace
+{
+wxString FoodFileFilter()
+{
+    return T("Fichiers d'aliments") + "(*.sapd)|*.sapd|" + T("Tous fichiers") + "(*.*)|*.*";
+}
+} // namespace
+
+void MainFrame::OnOpen(wxCommandEvent& /*event*/)
+{
+    wxFileDialog dialog(this, T("Ouvrir un fichier d'aliments"), wxEmptyString, wxEmptyString,
+                        FoodFileFilter(), wxFD_OPEN);
+    dialog.Centre(wxBOTH);
+    dialog.SetDirectory(m_currentDirectory);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    m_currentDirectory = dialog.GetDirectory();
+    m_currentFileName = dialog.GetFilename();
+    LoadFoodFile(FoodFilePath());
+}
+
+void MainFrame::OnSaveAs(wxCommandEvent& event)
+{
+    wxFileDialog dialog(this, T("Enregistrer sous..."), wxEmptyString, T("Sans titre"),
+                        FoodFileFilter(), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    dialog.Centre(wxBOTH);
+    dialog.SetDirectory(m_currentDirectory);
+    if (dialog.ShowModal() == wxID_OK)
+    {
+        m_currentDirectory = dialog.GetDirectory();
+        m_currentFileName = dialog.GetFilename();
+        SaveFoodFile(event);
+    }
+    Refresh(true);
+}
+
+void MainFrame::OnQuit(wxCommandEvent& /*event*/)
+{
+    wxCloseEvent close;
+    OnClose(close);
+}
+
+void MainFrame::OnClose(wxCloseEvent& /*event*/)
+{
+    // Nothing is asked and nothing is saved; the children go with the frame.
+    Destroy();
+}
+
+void MainFrame::OnShowMealBalance(wxCommandEvent& /*event*/)
+{
+    m_mealBalance->table = &Meal();
+    m_mealBalance->SetTitle(T("Bilan repas"));
+    m_mealBalance->showsCatalogue = false;
+    m_mealBalance->refreshRequested = true;
+    m_mealBalance->Show(true);
+    m_mealBalance->Refresh(true);
+    Refresh(true);
+}
+
+void MainFrame::OnShowCatalogue(wxCommandEvent& /*event*/)
+{
+    m_mealBalance->table = &Catalogue();
+    m_mealBalance->SetTitle(T("Aliments disponibles"));
+    m_mealBalance->showsCatalogue = true;
+    m_mealBalance->refreshRequested = true;
+    m_mealBalance->Show(true);
+    Refresh(true);
+}
+
+void MainFrame::OnShowEditor(wxCommandEvent& /*event*/)
+{
+    m_editor->Show(true);
+    m_editor->refreshRequested = true;
+    Enable(false);
+    m_editor->Refresh(true);
+}
+
+void MainFrame::OnToggleUnit(wxCommandEvent& /*event*/)
+{
+    wxString& unit = EnergyUnit();
+    unit = unit != kUnitKcal ? kUnitKcal : kUnitKJ;
+    m_energyGauge->SetRange(unit != kUnitKcal ? 20900 : 5000);
+    if (m_mealBalance->IsShown())
+        m_mealBalance->refreshRequested = true;
+    relabelRequested = true;
+    relayoutRequested = true;
+    Refresh(true);
+}
+
+void MainFrame::OnTogglePercentBasis(wxCommandEvent& /*event*/)
+{
+    wxString& basis = PercentageBasis();
+    basis = basis != kBasisMass ? kBasisMass : kBasisEnergy;
+    if (m_mealBalance->IsShown())
+        m_mealBalance->refreshRequested = true;
+    relabelRequested = true;
+    Refresh(true);
+}
+
+void MainFrame::OnAbout(wxCommandEvent& /*event*/)
+{
+    m_about->Show(true);
+}
+
+void MainFrame::OnDisclaimer(wxCommandEvent& /*event*/)
+{
+    wxImage::AddHandler(new wxPNGHandler); // a second registration is dropped
+    const wxString path = m_dataDirectory + "/" + T("DisclaimimageFra.png");
+    wxBitmap picture;
+    if (wxFileExists(path) && picture.LoadFile(path, wxBITMAP_TYPE_PNG))
+    {
+        new wxSplashScreen(picture, wxSPLASH_CENTRE_ON_SCREEN | wxSPLASH_TIMEOUT, 6000, nullptr,
+                           wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                           wxSIMPLE_BORDER | wxSTAY_ON_TOP);
+    }
+    wxYield();
+}
+
+void MainFrame::OnHelp(wxCommandEvent& /*event*/)
+{
+    m_help->DisplayContents();
+    m_help->Display(T("sapidorafrahlp"));
+}
+
+void MainFrame::OnLanguageFrench(wxCommandEvent& /*event*/)
+{
+    SetCurrentLanguage(kFrench);
+    relabelRequested = true;
+    Refresh(true);
+}
+
+void MainFrame::OnLanguageEnglish(wxCommandEvent& /*event*/)
+{
+    SetCurrentLanguage(kEnglish);
+    relabelRequested = true;
+    Refresh(true);
+}
+
+void MainFrame::OnLanguageSpanish(wxCommandEvent& /*event*/)
+{
+    SetCurrentLanguage(kSpanish);
+    relabelRequested = true;
+    Refresh(true);
+}

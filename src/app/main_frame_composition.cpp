@@ -1,0 +1,178 @@
+// Meal composition: choosing a food, stepping its quantity, purging and adjusting.
+#include "app/main_frame.h"
+#include "balance/bilan_repas.h"
+#include "model/composition.h"
+#include "model/food_table.h"
+#include "model/nutrients.h"
+
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/radiobox.h>
+#include <wx/textctrl.h>
+
+#include <cmath>
+
+void MainFrame::SetCompositionMode(bool choosing)
+{
+    m_choose->Enable(!choosing);
+    m_modify->Enable(choosing && !Meal().Empty());
+    m_foodChooser->Enable(choosing);
+    MealAtSelection() = MealTotal();
+    m_plus->Enable(!choosing);
+    m_minus->Enable(!choosing);
+    m_stepBox->Enable(!choosing);
+}
+
+void MainFrame::OnFoodSelected(wxCommandEvent& /*event*/)
+{
+    const int selection = m_foodChooser->GetSelection();
+    const wxString name =
+        selection == wxNOT_FOUND ? wxString() : m_foodChooser->GetString(selection);
+    if (const NutrientValues* chosen = Catalogue().Find(name))
+    {
+        FoodEntry& current = CurrentFood();
+        current = FoodEntry(name, *chosen);
+        SetQuantity(current, 0.0f);
+
+        FoodTable& meal = Meal();
+        if (const NutrientValues* inMeal = meal.Find(name))
+        {
+            if (inMeal->quantity > 0.0f)
+                current = FoodEntry(name, *inMeal);
+        }
+        else
+        {
+            meal.Insert(name, NutrientValues());
+        }
+        SetCompositionMode(false /*modifying*/);
+    }
+    MealWithoutCurrent() = Difference(MealAtSelection(), CurrentFood());
+}
+
+void MainFrame::OnFoodTextEnter(wxCommandEvent& event)
+{
+    wxString text = m_foodChooser->GetValue();
+    text.Trim(true);
+    text.MakeCapitalized();
+    if (text.empty())
+        return;
+    int index = wxNOT_FOUND;
+    const FoodTable& catalogue = Catalogue();
+    for (auto it = catalogue.begin(); it != catalogue.end(); ++it)
+    {
+        const wxString& name = it.Name();
+        if (name.length() >= text.length() && name.Left(text.length()) == text)
+        {
+            index = m_foodChooser->FindString(name, false /*case-insensitive*/);
+            m_foodChooser->SetSelection(index);
+        }
+    }
+    if (index != wxNOT_FOUND)
+        OnFoodSelected(event);
+}
+
+void MainFrame::OnStepChoice(wxCommandEvent& /*event*/)
+{
+    switch (m_stepBox->GetSelection())
+    {
+    case 1:
+        IncrementStep() = 10;
+        break;
+    case 2:
+        IncrementStep() = 50;
+        break;
+    default:
+        IncrementStep() = 5;
+        break;
+    }
+}
+
+void MainFrame::StepQuantity(char sign)
+{
+    if (m_modify->IsEnabled())
+        return;
+    FoodEntry& current = CurrentFood();
+    const float step = static_cast<float>(IncrementStep());
+    if (sign == '+')
+        SetQuantity(current, current.GetQuantity() + step);
+    else
+        SetQuantity(current, current.GetQuantity() - step); // floors at 0.001 g
+    MealTotal() = Sum(MealWithoutCurrent(), current);
+    Meal().AccessOrCreate(current.GetName()) = current.GetValues();
+    if (m_mealBalance->IsShown())
+        m_mealBalance->refreshRequested = true;
+    relayoutRequested = true;
+    Refresh(true);
+    Update();
+}
+
+void MainFrame::OnPlus(wxCommandEvent& /*event*/)
+{
+    StepQuantity('+');
+}
+
+void MainFrame::OnMinus(wxCommandEvent& /*event*/)
+{
+    StepQuantity('-');
+}
+
+void MainFrame::OnChoose(wxCommandEvent& /*event*/)
+{
+    SetCompositionMode(true /*choosing*/);
+}
+
+void MainFrame::OnModify(wxCommandEvent& /*event*/)
+{
+    SetCompositionMode(false /*modifying*/);
+}
+
+void MainFrame::OnPurge(wxCommandEvent& /*event*/)
+{
+    Meal().Clear();
+    CurrentFood() = FoodEntry();
+    MealAtSelection() = FoodEntry();
+    MealTotal() = FoodEntry();
+    SetCompositionMode(true /*choosing*/);
+    if (m_mealBalance->IsShown())
+        m_mealBalance->refreshRequested = true;
+    relayoutRequested = true;
+    Refresh(true);
+    Update();
+}
+
+void MainFrame::OnAdjust(wxCommandEvent& /*event*/)
+{
+    double target = 0.0;
+    // A decimal number with a point, whatever the locale; an overflowing or
+    // non-finite value is not a number of energy either.
+    if (!m_energyField->GetLineText(0).ToCDouble(&target) || !std::isfinite(target))
+        return;
+    FoodTable& meal = Meal();
+    if (meal.Empty())
+        return;
+    const float energy = Energy(GroupSum(meal, 7));
+    const double ratio = target / static_cast<double>(energy);
+
+    auto rescale = [ratio](FoodEntry& e) {
+        SetQuantity(e, static_cast<float>(static_cast<double>(e.GetQuantity()) * ratio));
+    };
+    for (auto it = meal.begin(); it != meal.end(); ++it)
+    {
+        FoodEntry entry = *it;
+        rescale(entry);
+        *meal.Find(entry.GetName()) = entry.GetValues();
+    }
+    rescale(MealAtSelection());
+    rescale(MealWithoutCurrent());
+    rescale(MealTotal());
+    rescale(CurrentFood());
+
+    if (m_mealBalance->IsShown())
+        m_mealBalance->refreshRequested = true;
+    Refresh(true);
+}
+
+void MainFrame::OnEnergyTextEnter(wxCommandEvent& event)
+{
+    OnAdjust(event);
+}

@@ -1,0 +1,88 @@
+#include "main_frame_fixture.h"
+
+#include "i18n/translation_dictionary.h"
+#include "model/balance.h"
+#include "model/composition.h"
+#include "model/food_table.h"
+#include "model/nutrients.h"
+
+#include <wx/combobox.h>
+#include <wx/utils.h>
+
+void ResetProgramState()
+{
+    Catalogue().Clear();
+    Meal().Clear();
+    CurrentFood() = FoodEntry();
+    MealAtSelection() = FoodEntry();
+    MealWithoutCurrent() = FoodEntry();
+    MealTotal() = FoodEntry();
+    BalanceReference() = FoodEntry();
+    IncrementStep() = 5;
+    EnergyUnit() = kUnitKJ;
+    PercentageBasis() = kBasisEnergy;
+    SetCurrentLanguage(kFrench);
+}
+
+void MainFrameTest::SetUp()
+{
+    ResetProgramState();
+    m_prefix = std::make_unique<TemporaryPrefix>();
+}
+
+void MainFrameTest::TearDown()
+{
+    if (m_frame)
+    {
+        m_frame->Destroy();
+        YieldFor(10);
+    }
+    m_frame = nullptr;
+    m_prefix.reset();
+    ResetProgramState();
+}
+
+MainFrame* MainFrameTest::Build(const char* lang)
+{
+    if (lang)
+        wxSetEnv("LANG", lang);
+    else
+        wxUnsetEnv("LANG");
+    m_frame = new MainFrame();
+    return m_frame;
+}
+
+MainFrame* MainFrameTest::Start(const char* lang)
+{
+    Build(lang);
+    m_frame->Show(true);
+    YieldFor(50);
+    Paint();
+    return m_frame;
+}
+
+void MainFrameTest::Paint()
+{
+    m_frame->Refresh(true);
+    m_frame->Update();
+    YieldFor(10);
+}
+
+void MainFrameTest::Command(int id, wxEventType type)
+{
+    wxCommandEvent event(type, id);
+    event.SetEventObject(m_frame);
+    m_frame->ProcessWindowEvent(event);
+}
+
+void MainFrameTest::ChooseFood(const wxString& name)
+{
+    wxComboBox* chooser = m_frame->FoodChooser();
+    const int index = chooser->FindString(name, true /*case-sensitive*/);
+    ASSERT_NE(index, wxNOT_FOUND) << name.utf8_string();
+    chooser->SetSelection(index);
+    wxCommandEvent event(wxEVT_COMBOBOX, chooser->GetId());
+    event.SetEventObject(chooser);
+    event.SetInt(index);
+    chooser->ProcessWindowEvent(event);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/main_frame.h"
+#include "gui_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/string.h>
+
+#include <memory>
+
+/// Resets every process-wide value the program keeps, so tests in one process do
+/// not see each other's meal, catalogue, settings or language.
+void ResetProgramState();
+
+/// A main window built in a fresh data directory (a temporary prefix), with LANG
+/// as the test sets it. The window is destroyed at the end of the test.
+class MainFrameTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    /// Builds, shows and paints the main window once (the first paint relabels and
+    /// places everything). lang: the LANG value, or nullptr to leave LANG unset.
+    MainFrame* Start(const char* lang = "fr_FR.UTF-8");
+    /// Builds the window without showing it.
+    MainFrame* Build(const char* lang = "fr_FR.UTF-8");
+    /// Paints the main window now, as the toolkit would after a Refresh.
+    void Paint();
+    /// Sends a command event to the main window through its event table.
+    void Command(int id, wxEventType type = wxEVT_MENU);
+    /// Chooses the chooser's item of that name as a user would (selection event).
+    void ChooseFood(const wxString& name);
+
+    wxString DataFile(const wxString& name) const { return m_prefix->DataDir() + "/" + name; }
+
+    std::unique_ptr<TemporaryPrefix> m_prefix;
+    MainFrame* m_frame = nullptr;
+};

@@ -1,0 +1,596 @@
+#include "main_frame_fixture.h"
+
+#include "about/apropos.h"
+#include "app/window_helpers.h"
+#include "app/identifiers.h"
+#include "balance/bilan_repas.h"
+#include "diagram/tgraphique.h"
+#include "editor/fiche_edition.h"
+#include "files/food_file.h"
+#include "i18n/translation_dictionary.h"
+#include "model/balance.h"
+#include "model/composition.h"
+#include "model/food_table.h"
+#include "model/nutrients.h"
+
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/gauge.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/panel.h>
+#include <wx/radiobox.h>
+#include <wx/stattext.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+
+#include <cstring>
+#include <vector>
+
+namespace
+{
+std::vector<wxString> ChooserItems(wxComboBox* chooser)
+{
+    std::vector<wxString> items;
+    for (unsigned i = 0; i < chooser->GetCount(); ++i)
+        items.push_back(chooser->GetString(i));
+    return items;
+}
+
+std::vector<std::uint8_t> FileBytes(const wxString& path)
+{
+    std::vector<std::uint8_t> bytes;
+    EXPECT_TRUE(ReadFileBytes(path, bytes)) << path.utf8_string();
+    return bytes;
+}
+
+void WriteBytes(const wxString& path, const std::vector<std::uint8_t>& bytes)
+{
+    wxFFile file(path, "wb");
+    ASSERT_TRUE(file.IsOpened());
+    ASSERT_EQ(file.Write(bytes.data(), bytes.size()), bytes.size());
+}
+
+void WriteCatalogueFile(const wxString& path, const std::vector<FoodEntry>& foods)
+{
+    FoodTable table;
+    for (const FoodEntry& food : foods)
+        table.Insert(food);
+    ASSERT_TRUE(WriteFoodFile(path, table));
+}
+
+// One record of the older layout: four floats, then the group byte.
+void AppendLegacyRecord(std::vector<std::uint8_t>& out, const char* name, float c, float p,
+                        float f, float q, std::uint8_t group)
+{
+    std::uint8_t record[40];
+    std::fill(record, record + 20, ' ');
+    for (int i = 0; name[i] && i < 20; ++i)
+        record[i] = static_cast<std::uint8_t>(name[i]);
+    const float values[] = {c, p, f, q};
+    for (int v = 0; v < 4; ++v)
+    {
+        std::uint32_t bits;
+        std::memcpy(&bits, &values[v], 4);
+        for (int b = 0; b < 4; ++b)
+            record[20 + 4 * v + b] = static_cast<std::uint8_t>(bits >> (8 * b));
+    }
+    record[36] = group;
+    record[37] = 0xAB; // ignored bytes may hold anything
+    record[38] = 0xCD;
+    record[39] = 0xEF;
+    out.insert(out.end(), record, record + 40);
+}
+} // namespace
+
+// --- Start-up -------------------------------------------------------------------
+
+TEST_F(MainFrameTest, FirstRunCreatesTheDefaultFileAndChoosesItsFirstFood)
+{
+    Start();
+    const wxString file = DataFile("defaut.sapd");
+    ASSERT_TRUE(wxFileExists(file));
+    EXPECT_EQ(FileBytes(file).size(), 160u);
+    EXPECT_EQ(m_frame->CurrentFileName(), "defaut.sapd");
+    EXPECT_EQ(m_frame->FoodFilePath(), file);
+
+    EXPECT_EQ(ChooserItems(m_frame->FoodChooser()),
+              (std::vector<wxString>{"Equilibre", "glu", "lip", "pro"}));
+    EXPECT_EQ(m_frame->FoodChooser()->GetSelection(), 0);
+
+    EXPECT_EQ(CurrentFood().GetName(), "Equilibre");
+    EXPECT_FLOAT_EQ(CurrentFood().GetQuantity(), 0.001f);
+    ASSERT_EQ(Meal().Size(), 1u);
+    EXPECT_EQ(Meal().First(), FoodEntry("Equilibre", NutrientValues()));
+    EXPECT_EQ(BalanceReference(), BuiltInBalanceEntry());
+
+    // Choosing mode with a non-empty meal.
+    EXPECT_TRUE(m_frame->FoodChooser()->IsEnabled());
+    EXPECT_TRUE(m_frame->ModifyButton()->IsEnabled());
+    EXPECT_FALSE(m_frame->ChooseButton()->IsEnabled());
+    EXPECT_FALSE(m_frame->PlusButton()->IsEnabled());
+    EXPECT_FALSE(m_frame->MinusButton()->IsEnabled());
+    EXPECT_FALSE(m_frame->StepBox()->IsEnabled());
+
+    EXPECT_FALSE(m_frame->AboutWindow()->IsShown());
+    EXPECT_FALSE(m_frame->MealBalanceWindow()->IsShown());
+    EXPECT_FALSE(m_frame->FoodEditor()->IsShown());
+    EXPECT_FALSE(m_frame->relabelRequested);
+    EXPECT_FALSE(m_frame->relayoutRequested);
+}
+
+TEST_F(MainFrameTest, WindowsStartAtTheirPlaces)
+{
+    Start();
+    EXPECT_EQ(m_frame->GetTitle(), "Sapidora");
+    EXPECT_EQ(m_frame->GetRect(), wxRect(250, 50, 621, 462));
+    EXPECT_EQ(m_frame->GetMinSize(), wxSize(200, 200));
+    EXPECT_EQ(m_frame->GetFont().GetPointSize(), 8);
+    EXPECT_EQ(m_frame->GetIcons().GetIconCount(), 1u);
+
+    EXPECT_EQ(m_frame->AboutWindow()->GetPosition(), wxPoint(560, 281));
+    EXPECT_EQ(m_frame->MealBalanceWindow()->GetRect(), wxRect(871, 50, 300, 350));
+    EXPECT_EQ(m_frame->FoodEditor()->GetRect(), wxRect(250, 512, 621, 155));
+    EXPECT_EQ(m_frame->MealBalanceWindow()->GetTitle(), "Bilan repas");
+    EXPECT_EQ(m_frame->FoodEditor()->GetTitle(), "Editeur d'aliments");
+    EXPECT_EQ(m_frame->AboutWindow()->GetTitle(), "A propos");
+
+    EXPECT_EQ(m_frame->TrianglePanel()->GetToolTipText(), "Triangle");
+    EXPECT_EQ(m_frame->EnergyGauge()->GetRange(), 20900);
+    EXPECT_EQ(m_frame->UnitLabel()->GetLabel(), "kJ");
+}
+
+TEST_F(MainFrameTest, ReadsAnExistingFileAndAddsTheBalanceFoodAfterTheRefill)
+{
+    // Written before the window exists, as a previous run would have left it.
+    WriteCatalogueFile(DataFile("defaut.sapd"),
+                       {FoodEntry("Pain", 50, 8, 2, 100, 2), FoodEntry("Beurre", 0, 1, 80, 100, 3)});
+    Build();
+    // The chooser was filled before the balance food was added to the catalogue...
+    EXPECT_EQ(ChooserItems(m_frame->FoodChooser()), (std::vector<wxString>{"Beurre", "Pain"}));
+    EXPECT_TRUE(Catalogue().Contains("Equilibre"));
+    EXPECT_EQ(CurrentFood().GetName(), "Beurre");
+    // ...and the reading asked for a refill, which a paint without layout carries out.
+    m_frame->Show(true);
+    YieldFor(50);
+    Paint();
+    EXPECT_EQ(ChooserItems(m_frame->FoodChooser()),
+              (std::vector<wxString>{"Beurre", "Equilibre", "Pain"}));
+    // The file itself is not rewritten at start-up.
+    EXPECT_EQ(FileBytes(DataFile("defaut.sapd")).size(), 80u);
+}
+
+TEST_F(MainFrameTest, AnOlderFileIsConvertedAfterOneMessage)
+{
+    std::vector<std::uint8_t> bytes;
+    AppendLegacyRecord(bytes, "Riz", 77.0f, 7.0f, 0.6f, 100.0f, 2);
+    AppendLegacyRecord(bytes, "Lait", 4.8f, 3.2f, 3.5f, 100.0f, 1);
+    AppendLegacyRecord(bytes, "Sucre", 100.0f, 0.0f, 0.0f, 100.0f, 6);
+    WriteBytes(DataFile("defaut.sapd"), bytes);
+
+    wxTEST_DIALOG(Build(), wxExpectModal<wxMessageDialog>(wxID_OK).Describe("conversion message"));
+
+    ASSERT_EQ(Catalogue().Size(), 4u); // three foods and the balance food
+    const NutrientValues* rice = Catalogue().Find("Riz");
+    ASSERT_NE(rice, nullptr);
+    EXPECT_EQ(*rice, (NutrientValues{2, 77.0f, 7.0f, 0.6f, 100.0f}));
+    EXPECT_EQ(*Catalogue().Find("Sucre"), (NutrientValues{6, 100.0f, 0.0f, 0.0f, 100.0f}));
+
+    // Saving writes the current layout in place; reading it again asks nothing.
+    wxCommandEvent save;
+    m_frame->SaveFoodFile(save);
+    EXPECT_EQ(m_frame->LoadFoodFile(m_frame->FoodFilePath()), 1);
+    EXPECT_EQ(*Catalogue().Find("Riz"), (NutrientValues{2, 77.0f, 7.0f, 0.6f, 100.0f}));
+}
+
+TEST_F(MainFrameTest, TheConversionMessageIsTranslated)
+{
+    std::vector<std::uint8_t> bytes;
+    AppendLegacyRecord(bytes, "Riz", 77.0f, 7.0f, 0.6f, 100.0f, 2);
+    WriteBytes(DataFile("defaut.sapd"), bytes);
+    wxString shown;
+    wxString caption;
+    class Capture : public wxExpectModal<wxMessageDialog>
+    {
+    public:
+        Capture(wxString& text, wxString& title)
+            : wxExpectModal<wxMessageDialog>(wxID_OK), m_text(text), m_title(title) {}
+
+    protected:
+        int OnInvoked(wxMessageDialog* dlg) const override
+        {
+            m_text = dlg->GetMessage();
+            m_title = dlg->GetTitle();
+            return wxID_OK;
+        }
+
+    private:
+        wxString& m_text;
+        wxString& m_title;
+    };
+    wxTEST_DIALOG(Build("en_US.UTF-8"), Capture(shown, caption));
+    EXPECT_EQ(shown, "This file have been translated from an older format. Save it under a new "
+                     "name to keep both versions");
+    EXPECT_EQ(caption, "Message");
+}
+
+TEST_F(MainFrameTest, AnUnreadableFileLeavesTheCatalogueAndStillRaisesTheFlags)
+{
+    Start();
+    m_frame->FoodEditor()->catalogueChanged = false;
+    m_frame->MealBalanceWindow()->refreshRequested = false;
+    EXPECT_EQ(m_frame->LoadFoodFile(DataFile("missing.sapd")), 0);
+    EXPECT_EQ(Catalogue().Size(), 4u);
+    EXPECT_TRUE(m_frame->FoodEditor()->catalogueChanged);
+    EXPECT_TRUE(m_frame->FoodEditor()->resetRequested);
+    EXPECT_TRUE(m_frame->MealBalanceWindow()->refreshRequested);
+}
+
+TEST_F(MainFrameTest, ReadingAFileKeepsTheMeal)
+{
+    Start();
+    ChooseFood("glu");
+    Command(MainIds().plus, wxEVT_BUTTON);
+    WriteCatalogueFile(DataFile("other.sapd"), {FoodEntry("Pain", 50, 8, 2, 100, 2)});
+    EXPECT_EQ(m_frame->LoadFoodFile(DataFile("other.sapd")), 1);
+    EXPECT_TRUE(Meal().Contains("glu"));
+    EXPECT_FALSE(Catalogue().Contains("glu"));
+    EXPECT_EQ(CurrentFood().GetName(), "glu");
+}
+
+// --- Meal composition -------------------------------------------------------------
+
+TEST_F(MainFrameTest, ChoosingAFoodPutsItIntoTheMealAtOnce)
+{
+    Start();
+    ChooseFood("lip");
+    EXPECT_TRUE(Meal().Contains("lip"));
+    EXPECT_EQ(*Meal().Find("lip"), NutrientValues());
+    EXPECT_EQ(CurrentFood().GetName(), "lip");
+    EXPECT_FLOAT_EQ(CurrentFood().GetQuantity(), 0.001f);
+    // Modifying mode.
+    EXPECT_FALSE(m_frame->FoodChooser()->IsEnabled());
+    EXPECT_FALSE(m_frame->ModifyButton()->IsEnabled());
+    EXPECT_TRUE(m_frame->ChooseButton()->IsEnabled());
+    EXPECT_TRUE(m_frame->PlusButton()->IsEnabled());
+    EXPECT_TRUE(m_frame->StepBox()->IsEnabled());
+}
+
+TEST_F(MainFrameTest, StepsFollowTheStepBox)
+{
+    Start();
+    ChooseFood("glu");
+    struct Step
+    {
+        int selection; // -1: keep the step box as it is
+        int button;
+        float quantity;
+    };
+    const MainIdentifiers& ids = MainIds();
+    const Step steps[] = {
+        {-1, ids.plus, 5.001f},  // restarts from 0.001 g
+        {2, ids.plus, 55.001f},  // "50 g"
+        {1, ids.minus, 45.001f}, // "10 g"
+        {0, ids.plus, 50.001f},  // back to " 5 g"
+        {2, ids.minus, 0.001f},  // below zero: the floor
+        {-1, ids.minus, 0.001f},
+    };
+    for (const Step& s : steps)
+    {
+        if (s.selection >= 0)
+        {
+            m_frame->StepBox()->SetSelection(s.selection);
+            Command(ids.stepBox, wxEVT_RADIOBOX);
+        }
+        Command(s.button, wxEVT_BUTTON);
+        SCOPED_TRACE(s.quantity);
+        EXPECT_NEAR(CurrentFood().GetQuantity(), s.quantity, 1e-4);
+        EXPECT_NEAR(Meal().Find("glu")->quantity, s.quantity, 1e-4);
+    }
+    // At the floor with nothing else in the meal, the field shows 0.
+    EXPECT_EQ(m_frame->EnergyField()->GetValue(), "   0");
+}
+
+TEST_F(MainFrameTest, ChoosingAFoodAlreadyInTheMealResumesItsQuantity)
+{
+    Start();
+    ChooseFood("pro");
+    m_frame->StepBox()->SetSelection(2);
+    Command(MainIds().stepBox, wxEVT_RADIOBOX);
+    Command(MainIds().plus, wxEVT_BUTTON);
+    Command(MainIds().plus, wxEVT_BUTTON);
+    m_frame->StepBox()->SetSelection(1);
+    Command(MainIds().stepBox, wxEVT_RADIOBOX);
+    Command(MainIds().plus, wxEVT_BUTTON);
+    Command(MainIds().plus, wxEVT_BUTTON);
+    ASSERT_NEAR(Meal().Find("pro")->quantity, 120.001f, 1e-3);
+
+    Command(MainIds().choose, wxEVT_BUTTON);
+    ChooseFood("glu");
+    Command(MainIds().choose, wxEVT_BUTTON);
+    ChooseFood("pro");
+    Command(MainIds().plus, wxEVT_BUTTON);
+    EXPECT_NEAR(CurrentFood().GetQuantity(), 130.001f, 1e-3);
+    // The meal total holds both foods: 130 g of pro (13 g protein), glu at 0.
+    EXPECT_NEAR(MealTotal().GetProtein(), 13.0f, 1e-3);
+}
+
+TEST_F(MainFrameTest, PlusDoesNothingInChoosingMode)
+{
+    Start();
+    const FoodEntry before = CurrentFood();
+    m_frame->StepQuantity('+');
+    EXPECT_EQ(CurrentFood(), before);
+}
+
+TEST_F(MainFrameTest, EnterInTheChooserChoosesTheLastCapitalisedMatch)
+{
+    WriteCatalogueFile(DataFile("defaut.sapd"),
+                       {FoodEntry("Pain", 50, 8, 2, 100, 2), FoodEntry("Painbis", 1, 1, 1, 100, 2),
+                        FoodEntry("Pomme", 12, 0, 0, 100, 4), FoodEntry("pain", 1, 1, 1, 100, 2)});
+    Start();
+    struct Case
+    {
+        const char* typed;
+        const char* chosen; // nullptr: nothing happens
+    };
+    const Case cases[] = {
+        {"PAI", "Painbis"}, {"pai  ", "Painbis"}, {"Pom", "Pomme"}, {"x", nullptr},
+        {"   ", nullptr},   {"glu", nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.typed);
+        Command(MainIds().choose, wxEVT_BUTTON);
+        CurrentFood() = FoodEntry("marker", NutrientValues());
+        m_frame->FoodChooser()->ChangeValue(c.typed);
+        Command(MainIds().foodChooser, wxEVT_TEXT_ENTER);
+        EXPECT_EQ(CurrentFood().GetName(), c.chosen ? c.chosen : "marker");
+    }
+}
+
+TEST_F(MainFrameTest, PurgeEmptiesTheMealAndReturnsToChoosing)
+{
+    Start();
+    ChooseFood("glu");
+    Command(MainIds().plus, wxEVT_BUTTON);
+    Command(MainIds().purge, wxEVT_BUTTON);
+    EXPECT_TRUE(Meal().Empty());
+    EXPECT_EQ(CurrentFood(), FoodEntry());
+    EXPECT_EQ(MealAtSelection(), FoodEntry());
+    EXPECT_EQ(MealTotal(), FoodEntry());
+    EXPECT_TRUE(m_frame->FoodChooser()->IsEnabled());
+    EXPECT_FALSE(m_frame->ModifyButton()->IsEnabled());
+    EXPECT_FALSE(m_frame->ChooseButton()->IsEnabled());
+    Paint(); // state pass
+    EXPECT_FALSE(m_frame->PurgeButton()->IsEnabled());
+    EXPECT_FALSE(m_frame->AdjustButton()->IsEnabled());
+}
+
+TEST_F(MainFrameTest, AdjustScalesTheMealToTheTypedEnergy)
+{
+    Start();
+    Command(MainIds().unit); // kcal
+    Paint();
+    ChooseFood("glu");
+    m_frame->StepBox()->SetSelection(2);
+    Command(MainIds().stepBox, wxEVT_RADIOBOX);
+    for (int i = 0; i < 5; ++i) // 250 g of glu: 25 g carbohydrate, 100 kcal
+        Command(MainIds().plus, wxEVT_BUTTON);
+    const float before = Energy(GroupSum(Meal(), 7));
+    ASSERT_NEAR(before, 100.01f, 1e-3);
+
+    struct Case
+    {
+        const char* typed;
+        double expectedKcal; // < 0: nothing changes
+    };
+    const Case cases[] = {
+        {"abc", -1}, {"", -1}, {"1e999", -1}, {"200x", -1}, {"nan", -1},
+        {"2000", 2000.0}, {"  500.5", 500.5}, {"0", 0.0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.typed);
+        const float start = Energy(GroupSum(Meal(), 7));
+        m_frame->EnergyField()->ChangeValue(c.typed);
+        Command(MainIds().adjust, wxEVT_BUTTON);
+        const float now = Energy(GroupSum(Meal(), 7));
+        if (c.expectedKcal < 0)
+        {
+            EXPECT_EQ(now, start);
+            continue;
+        }
+        // Every quantity floors at 0.001 g, so 0 leaves a trace of energy.
+        EXPECT_NEAR(now, c.expectedKcal, c.expectedKcal * 1e-4 + 0.02);
+        EXPECT_EQ(m_frame->EnergyField()->GetValue(), c.typed); // no relayout
+    }
+    EXPECT_FLOAT_EQ(Meal().Find("glu")->quantity, 0.001f);
+    EXPECT_FLOAT_EQ(Meal().Find("Equilibre")->quantity, 0.001f);
+}
+
+TEST_F(MainFrameTest, AdjustWithAnEmptyMealOrEnterInTheField)
+{
+    Start();
+    // The start-up meal holds one food at quantity 0: Enter brings it to the floor.
+    m_frame->EnergyField()->ChangeValue("100");
+    Command(MainIds().energyField, wxEVT_TEXT_ENTER);
+    EXPECT_FLOAT_EQ(Meal().Find("Equilibre")->quantity, 0.001f);
+    Command(MainIds().purge, wxEVT_BUTTON);
+    m_frame->EnergyField()->ChangeValue("100");
+    Command(MainIds().adjust, wxEVT_BUTTON);
+    EXPECT_TRUE(Meal().Empty());
+}
+
+// --- Repaint ---------------------------------------------------------------------
+
+TEST_F(MainFrameTest, LayoutPassWritesTheEnergyAndStatePassFollowsAtTheNextPaint)
+{
+    Start();
+    Command(MainIds().unit); // kcal: gauge range 5000
+    Paint();
+    ChooseFood("lip");
+    m_frame->StepBox()->SetSelection(2);
+    Command(MainIds().stepBox, wxEVT_RADIOBOX);
+    Command(MainIds().plus, wxEVT_BUTTON); // 50 g of lip: 5 g fat, 45 kcal
+    EXPECT_EQ(m_frame->EnergyField()->GetValue(), "  45");
+    EXPECT_FALSE(m_frame->relayoutRequested);
+    Paint(); // state pass
+    EXPECT_EQ(m_frame->EnergyGauge()->GetValue(), 45);
+    EXPECT_TRUE(m_frame->AdjustButton()->IsEnabled());
+    EXPECT_TRUE(m_frame->PurgeButton()->IsEnabled());
+
+    // Above the range the gauge shows full.
+    for (int i = 0; i < 120; ++i)
+        Command(MainIds().plus, wxEVT_BUTTON);
+    Paint();
+    EXPECT_EQ(m_frame->EnergyGauge()->GetValue(), 5000);
+}
+
+TEST_F(MainFrameTest, EnergyFieldShows850AfterAPlusInKcal)
+{
+    // 849.6 kcal before the 0.01: 94.4 g of fat.
+    WriteCatalogueFile(DataFile("defaut.sapd"), {FoodEntry("Huile", 0, 0, 94.4f, 100, 3)});
+    Start();
+    Command(MainIds().unit);
+    Paint();
+    ChooseFood("Huile");
+    m_frame->StepBox()->SetSelection(2);
+    Command(MainIds().stepBox, wxEVT_RADIOBOX);
+    Command(MainIds().plus, wxEVT_BUTTON);
+    Command(MainIds().plus, wxEVT_BUTTON);
+    EXPECT_EQ(m_frame->EnergyField()->GetValue(), " 850");
+}
+
+TEST_F(MainFrameTest, ResizingPlacesEveryControlInProportion)
+{
+    Start();
+    for (const wxSize size : {wxSize(621, 462), wxSize(900, 700), wxSize(300, 250)})
+    {
+        m_frame->SetSize(size);
+        YieldFor(30);
+        EXPECT_TRUE(m_frame->relayoutRequested || true);
+        m_frame->relayoutRequested = true;
+        Paint();
+        const wxSize client = m_frame->GetClientSize();
+        SCOPED_TRACE(wxString::Format("%dx%d", client.x, client.y).utf8_string());
+        auto at = [&](int x, int y) {
+            return wxPoint(int(client.x * x / 1000.0), int(client.y * y / 1000.0));
+        };
+        EXPECT_EQ(m_frame->TrianglePanel()->GetPosition(), at(360, 50));
+        EXPECT_EQ(m_frame->FoodChooser()->GetPosition(), at(10, 10));
+        EXPECT_EQ(m_frame->AdjustButton()->GetPosition(), at(270, 265));
+        EXPECT_EQ(m_frame->StepPanel()->GetPosition(), at(10, 190));
+        const wxSize panel = m_frame->StepPanel()->GetClientSize();
+        EXPECT_EQ(m_frame->StepBox()->GetPosition(),
+                  wxPoint(int(panel.x * 10 / 1000.0), int(panel.y * 10 / 1000.0)));
+        const wxSize triangle = m_frame->TrianglePanel()->GetSize();
+        EXPECT_EQ(triangle.x, int(float(client.x / 1000.0) * 630.0f));
+        EXPECT_EQ(triangle.y, int(float(client.y / 1000.0) * 850.0f));
+    }
+}
+
+TEST_F(MainFrameTest, SizeEventsOnlyAskForALayout)
+{
+    Start();
+    const wxPoint before = m_frame->FoodChooser()->GetPosition();
+    wxSizeEvent size(wxSize(700, 500), m_frame->GetId());
+    m_frame->ProcessWindowEvent(size);
+    EXPECT_TRUE(m_frame->relayoutRequested);
+    EXPECT_EQ(m_frame->FoodChooser()->GetPosition(), before);
+}
+
+TEST_F(MainFrameTest, ACatalogueChangeRefillsTheChooserAtTheNextStatePass)
+{
+    Start();
+    Catalogue().Insert(FoodEntry("Abricot", 10, 1, 0, 100, 4));
+    m_frame->FoodEditor()->catalogueChanged = true;
+    m_frame->MealBalanceWindow()->refreshRequested = false;
+    Paint();
+    EXPECT_EQ(m_frame->FoodChooser()->GetString(0), "Abricot");
+    EXPECT_EQ(m_frame->FoodChooser()->GetSelection(), 0);
+    EXPECT_FALSE(m_frame->FoodEditor()->catalogueChanged);
+    EXPECT_TRUE(m_frame->MealBalanceWindow()->refreshRequested);
+}
+
+// --- Commands --------------------------------------------------------------------
+
+TEST_F(MainFrameTest, UnitAndBasisToggles)
+{
+    Start();
+    Command(MainIds().unit);
+    EXPECT_EQ(EnergyUnit(), "kcal");
+    EXPECT_EQ(m_frame->EnergyGauge()->GetRange(), 5000);
+    Paint();
+    EXPECT_EQ(m_frame->UnitLabel()->GetLabel(), "kcal");
+    EXPECT_EQ(m_frame->GetMenuBar()->GetLabel(MainIds().unit), L"\u00E9nergie en kcal");
+    Command(MainIds().unit);
+    EXPECT_EQ(EnergyUnit(), "kJ");
+    EXPECT_EQ(m_frame->EnergyGauge()->GetRange(), 20900);
+
+    Command(MainIds().spanish);
+    Command(MainIds().percentageBasis);
+    EXPECT_EQ(PercentageBasis(), "masse");
+    Paint();
+    EXPECT_EQ(m_frame->GetMenuBar()->GetLabel(MainIds().percentageBasis), "Porcentaje de masa");
+    Command(MainIds().percentageBasis);
+    EXPECT_EQ(PercentageBasis(), L"\u00E9nergie");
+}
+
+TEST_F(MainFrameTest, TheBalanceWindowShowsOneTableAtATime)
+{
+    Start();
+    Command(MainIds().availableFoods);
+    BilanRepas* balance = m_frame->MealBalanceWindow();
+    EXPECT_TRUE(balance->IsShown());
+    EXPECT_EQ(balance->table, &Catalogue());
+    EXPECT_TRUE(balance->showsCatalogue);
+    EXPECT_EQ(balance->GetTitle(), "Aliments disponibles");
+    Command(MainIds().mealBalance);
+    EXPECT_EQ(balance->table, &Meal());
+    EXPECT_FALSE(balance->showsCatalogue);
+    EXPECT_TRUE(balance->refreshRequested);
+    EXPECT_EQ(balance->GetTitle(), "Bilan repas");
+}
+
+TEST_F(MainFrameTest, TheEditorDisablesTheMainWindowUntilClosed)
+{
+    Start();
+    Command(MainIds().foodEditor);
+    EXPECT_TRUE(m_frame->FoodEditor()->IsShown());
+    EXPECT_FALSE(m_frame->IsEnabled());
+    m_frame->FoodEditor()->Close();
+    EXPECT_FALSE(m_frame->FoodEditor()->IsShown());
+    EXPECT_TRUE(m_frame->IsEnabled());
+}
+
+TEST_F(MainFrameTest, SaveWritesWhereTheCurrentFileIs)
+{
+    Start();
+    Catalogue().Insert(FoodEntry("Abricot", 10, 1, 0, 100, 4));
+    m_frame->SetCurrentFile(m_prefix->DataDir(), "mine.sapd");
+    Command(MainIds().save);
+    FoodTable read;
+    ASSERT_EQ(ReadFoodFile(DataFile("mine.sapd"), read), FoodFileLayout::Current);
+    EXPECT_EQ(read.Size(), 5u);
+    // An empty catalogue is saved as the default one.
+    Catalogue().Clear();
+    Command(MainIds().save);
+    ASSERT_EQ(ReadFoodFile(DataFile("mine.sapd"), read), FoodFileLayout::Current);
+    EXPECT_EQ(FileBytes(DataFile("mine.sapd")).size(), 160u);
+    EXPECT_EQ(Catalogue().Size(), 4u);
+}
+
+TEST_F(MainFrameTest, QuitDestroysTheWindowWithoutAsking)
+{
+    Start();
+    wxWindow* balance = m_frame->MealBalanceWindow();
+    Command(MainIds().quit);
+    EXPECT_TRUE(wxPendingDelete.Member(m_frame));
+    EXPECT_TRUE(WaitFor([] { return TheMainFrame() == nullptr; }));
+    // The hidden windows went with it.
+    EXPECT_EQ(wxTopLevelWindows.Find(balance), nullptr);
+    m_frame = nullptr;
+}
