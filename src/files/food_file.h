@@ -11,6 +11,7 @@
 #include <vector>
 
 class FoodTable;
+class wxFile;
 
 /// Size of one record, in both the current and the older layout.
 constexpr std::size_t kFoodRecordSize = 40;
@@ -46,12 +47,19 @@ void DecodeCurrentRecords(const std::vector<std::uint8_t>& bytes, FoodTable& tab
 void DecodeLegacyRecords(const std::vector<std::uint8_t>& bytes, FoodTable& table);
 
 /// The whole file in one read. False when it cannot be opened (reported through
-/// the toolkit's log); a read error keeps the bytes read before it.
+/// the toolkit's log; a directory counts as such); a read error keeps the bytes
+/// read before it.
 bool ReadFileBytes(const wxString& path, std::vector<std::uint8_t>& bytes);
+/// The same for a file the caller opened; name is only used in the log.
+bool ReadOpenFileBytes(wxFile& file, const wxString& name, std::vector<std::uint8_t>& bytes);
 
 /// A table read in the current layout is of the older layout when its first food
 /// does not hold exactly 100 g; a table with no food is Empty.
 FoodFileLayout DetectLayout(const FoodTable& readInCurrentLayout);
+
+/// Clears table and fills it from a file's bytes with the layout check and, for the
+/// older layout, the conversion; no message, no balance food.
+FoodFileLayout DecodeFoodFile(const std::vector<std::uint8_t>& bytes, FoodTable& table);
 
 /// Reads a food file the way the program does (layout check and older-layout
 /// conversion, no message, no balance food). Nothing when it cannot be opened.

@@ -1,5 +1,6 @@
 // The main window's side of food files: where the current file lies, writing and
 // reading it into the catalogue, and what the other windows learn of a reading.
+#include "app/combo_list_mode.h"
 #include "app/main_frame.h"
 #include "balance/bilan_repas.h"
 #include "editor/fiche_edition.h"
@@ -41,7 +42,7 @@ void MainFrame::RefillFoodChooser()
     names.reserve(catalogue.Size());
     for (auto it = catalogue.begin(); it != catalogue.end(); ++it)
         names.push_back(it.Name());
-    m_foodChooser->Append(names);
+    FillComboBox(m_foodChooser, names);
     m_foodChooser->SetSelection(0);
 }
 

@@ -14,6 +14,13 @@ struct Row
 const Row kRows[] = {
 #include "i18n/dictionary_table.inc"
 };
+
+bool RowTextIs(const std::map<Language, wxString>& texts, Language language,
+               const wxString& shown)
+{
+    const auto text = texts.find(language);
+    return text != texts.end() && text->second == shown;
+}
 } // namespace
 
 Language CurrentLanguage()
@@ -58,12 +65,12 @@ wxString Translate(const TranslationDictionary& dict, const wxString& french)
 wxString TranslateShown(const TranslationDictionary& dict, const wxString& shown)
 {
     wxString result = shown;
+    // Only the French key and the English and Spanish texts identify a row; every
+    // row is examined, so the last match in key order decides.
     for (const auto& [french, texts] : dict)
     {
-        bool matches = french == shown;
-        for (const auto& [language, text] : texts)
-            matches = matches || text == shown;
-        if (matches)
+        if (french == shown || RowTextIs(texts, kEnglish, shown) ||
+            RowTextIs(texts, kSpanish, shown))
             result = Translate(dict, french);
     }
     return result;

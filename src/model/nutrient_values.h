@@ -14,6 +14,9 @@ struct NutrientValues
     float quantity = 0.0f;
 };
 
+// Food files hold exactly these 20 bytes per record.
+static_assert(sizeof(NutrientValues) == 20, "NutrientValues must stay five 4-byte fields");
+
 /// Field-by-field equality; NaN fields compare by bit pattern so damaged records
 /// can still be compared in tests.
 bool operator==(const NutrientValues& a, const NutrientValues& b);

@@ -82,8 +82,9 @@ float FatShare(const FoodEntry& e)
 
 void SetQuantity(FoodEntry& e, float q)
 {
-    // The comparison is false for NaN too, which therefore also becomes the floor.
-    if (!(static_cast<double>(q) > static_cast<double>(kMinimumQuantity)))
+    // Compared in double against 0.001; the comparison is false for NaN too, which
+    // therefore also becomes the floor.
+    if (!(static_cast<double>(q) > 0.001))
         q = kMinimumQuantity;
     const float divisor = e.GetQuantity() > 0.0f ? e.GetQuantity() : kMinimumQuantity;
     const float ratio = q / divisor;

@@ -1,0 +1,163 @@
+#include "i18n/translation_dictionary.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// The language is process-wide: every test starts from and leaves French.
+class DictionaryTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { SetCurrentLanguage(kFrench); }
+    void TearDown() override { SetCurrentLanguage(kFrench); }
+
+    const TranslationDictionary dict = BuildDictionary();
+};
+
+struct Case
+{
+    const char* name;
+    Language language;
+    const wchar_t* text;
+    const wchar_t* expected;
+};
+} // namespace
+
+TEST_F(DictionaryTest, HasEveryRowOnce)
+{
+    EXPECT_EQ(dict.size(), 68u);
+}
+
+TEST_F(DictionaryTest, TranslateTakesExactFrenchKeys)
+{
+    const Case cases[] = {
+        {"English", kEnglish, L"Ouvrir", L"Open"},
+        {"Spanish", kSpanish, L"Ouvrir", L"Abrir"},
+        {"French returns the key", kFrench, L"Ouvrir", L"Ouvrir"},
+        {"French returns an accented key", kFrench, L"\u00C9tat du menu en cours",
+         L"\u00C9tat du menu en cours"},
+        {"a trailing blank makes another text", kEnglish, L"Ouvrir ", L"Ouvrir "},
+        {"small letters make another text", kEnglish, L"ouvrir", L"ouvrir"},
+        {"an English text is not a key", kSpanish, L"Open", L"Open"},
+        {"unknown text", kEnglish, L"Fran\u00E7ais", L"Fran\u00E7ais"},
+        {"empty text", kSpanish, L"", L""},
+        // Trailing blanks kept, so that a unit or a basis can follow directly.
+        {"energy unit label", kEnglish, L"\u00E9nergie en ", L"energy unit "},
+        {"energy unit label, Spanish has no blank", kSpanish, L"\u00E9nergie en ",
+         L"Unidad de energ\u00EDa"},
+        {"percentage basis label", kEnglish, L"Pourcentage de ", L"Percent of "},
+        {"percentage basis label, Spanish keeps its blank", kSpanish, L"Pourcentage de ",
+         L"Porcentaje de "},
+        // Row 1: one blank each side in French, two in English, none in Spanish.
+        {"contains, English", kEnglish, L" contient ", L"  of  "},
+        {"contains, Spanish", kSpanish, L" contient ", L"contiene"},
+        {"contains without its blanks", kEnglish, L"contient", L"contient"},
+        {"leading blank kept", kEnglish, L" la quantit\u00E9 de l'aliment choisi",
+         L" the quantity of the selected food"},
+        {"line feed kept in English", kEnglish, L"Fichier d'aide non trouv\u00E9\n",
+         L"Help file not found\n"},
+        {"line feed dropped in Spanish", kSpanish, L"Fichier d'aide non trouv\u00E9\n",
+         L"Ayuda no encontrada"},
+        {"without the line feed it is no key", kEnglish,
+         L"Fichier d'aide non trouv\u00E9", L"Fichier d'aide non trouv\u00E9"},
+        {"case tells two rows apart", kEnglish, L"Lipides", L"Fat"},
+        {"help book", kSpanish, L"sapidorafrahlp", L"sapidoraesphlp"},
+        // A language without a text in the row gives an empty text.
+        {"language code 3", 3, L"Ouvrir", L""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SetCurrentLanguage(c.language);
+        EXPECT_EQ(Translate(dict, c.text), wxString(c.expected));
+    }
+}
+
+// The balance text's heading: the columns line up only with these exact blank runs.
+TEST_F(DictionaryTest, ColumnHeadingKeepsItsBlanks)
+{
+    const wchar_t* const french = L"Nom                         Glucide   Protides  Lipides   Qt\u00E9";
+    struct Heading
+    {
+        const char* name;
+        Language language;
+        const wchar_t* expected;
+        size_t length;
+    };
+    const Heading cases[] = {
+        {"French: 25, 3, 2, 3 blanks", kFrench, french, 61},
+        {"English: 24, 2, 6, 3 blanks", kEnglish,
+         L"Name                        Carbohyd  Protein      Fat   Qty", 60},
+        {"Spanish: 21, 2, 4, 3 blanks", kSpanish,
+         L"Nombre                     Gl\u00FAcido  prote\u00EDna    L\u00EDpidos   Qtd", 61},
+    };
+    for (const Heading& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SetCurrentLanguage(c.language);
+        const wxString heading = Translate(dict, french);
+        EXPECT_EQ(heading, wxString(c.expected));
+        EXPECT_EQ(heading.length(), c.length);
+    }
+}
+
+// Shown texts are matched against key, English and Spanish text of every row; the
+// match whose key comes last in character-code order decides.
+TEST_F(DictionaryTest, TranslateShownFindsTheRowOfAShownText)
+{
+    const Case cases[] = {
+        {"English to French", kFrench, L"Open", L"Ouvrir"},
+        {"Spanish to English", kEnglish, L"Abrir", L"Open"},
+        {"French to English", kEnglish, L"Ouvrir", L"Open"},
+        {"English to Spanish", kSpanish, L"Save as...", L"Almacenar como..."},
+        {"same text in French and English", kSpanish, L"Triangle", L"Tri\u00E1ngulo"},
+        {"Spanish back to French", kFrench, L"Tri\u00E1ngulo", L"Triangle"},
+        // "Nuevo nombre" is the Spanish of "Nouv. nom" and of "Renomme".
+        {"Nuevo nombre in French", kFrench, L"Nuevo nombre", L"Renomme"},
+        {"Nuevo nombre in English", kEnglish, L"Nuevo nombre", L"Rename"},
+        {"New name stays its own row", kSpanish, L"New name", L"Nuevo nombre"},
+        {"line feed dropped", kSpanish, L"Help file not found\n", L"Ayuda no encontrada"},
+        {"line feed restored", kEnglish, L"Ayuda no encontrada", L"Help file not found\n"},
+        {"English text without its line feed", kSpanish, L"Help file not found",
+         L"Help file not found"},
+        {"blanks are part of the text", kFrench, L"  of  ", L" contient "},
+        {"single blanks are not", kFrench, L" of ", L" of "},
+        {"Spanish text without blanks", kEnglish, L"para el grupo", L"for the group "},
+        {"fat is a group", kFrench, L"fat", L"corps gras"},
+        {"Fat is a nutrient", kFrench, L"Fat", L"Lipides"},
+        {"case sensitive", kFrench, L"open", L"open"},
+        {"language name", kEnglish, L"Fran\u00E7ais", L"Fran\u00E7ais"},
+        {"food name", kSpanish, L"Pomme", L"Pomme"},
+        {"number", kEnglish, L"491.01", L"491.01"},
+        {"empty label", kSpanish, L"", L""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SetCurrentLanguage(c.language);
+        EXPECT_EQ(TranslateShown(dict, c.text), wxString(c.expected));
+    }
+}
+
+TEST_F(DictionaryTest, AddTranslationNeverOverwrites)
+{
+    TranslationDictionary d = BuildDictionary();
+    AddTranslation(d, L"Ouvrir", L"Unlock", L"Desbloquear");
+    EXPECT_EQ(d.size(), 68u);
+    SetCurrentLanguage(kEnglish);
+    EXPECT_EQ(Translate(d, L"Ouvrir"), wxString(L"Open"));
+
+    TranslationDictionary fresh;
+    AddTranslation(fresh, L"Pomme", L"Apple", L"Manzana");
+    AddTranslation(fresh, L"Pomme", L"Pear", L"Pera");
+    ASSERT_EQ(fresh.size(), 1u);
+    const std::map<Language, wxString> row = {{kEnglish, L"Apple"}, {kSpanish, L"Manzana"}};
+    EXPECT_EQ(fresh.at(L"Pomme"), row);
+}
+
+TEST_F(DictionaryTest, SharedDictionaryTranslatesLikeAFreshOne)
+{
+    SetCurrentLanguage(kSpanish);
+    EXPECT_EQ(SharedDictionary(), dict);
+    EXPECT_EQ(T(L"Ouvrir"), wxString(L"Abrir"));
+}

@@ -1,0 +1,432 @@
+#include "files/food_file.h"
+
+#include "model/balance.h"
+#include "model/food_table.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/log.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+using Bytes = std::vector<std::uint8_t>;
+
+// "45 71 75" -> {0x45, 0x71, 0x75}: golden bytes stay readable next to a hex dump.
+Bytes Hex(const char* text)
+{
+    Bytes bytes;
+    std::istringstream in(text);
+    unsigned value;
+    while (in >> std::hex >> value)
+        bytes.push_back(static_cast<std::uint8_t>(value));
+    return bytes;
+}
+
+Bytes Concat(std::initializer_list<Bytes> parts)
+{
+    Bytes all;
+    for (const Bytes& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+Bytes ReadRaw(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteRaw(const std::string& path, const Bytes& bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<FoodEntry> Entries(const FoodTable& table)
+{
+    return std::vector<FoodEntry>(table.begin(), table.end());
+}
+
+std::set<std::string> Listing(const std::string& dir)
+{
+    std::set<std::string> names;
+    for (const auto& item : fs::directory_iterator(dir))
+        names.insert(item.path().filename().string());
+    return names;
+}
+
+// Collects the errors sent to the toolkit's log while it lives.
+class LogCapture : public wxLog
+{
+public:
+    LogCapture() : m_previous(wxLog::SetActiveTarget(this)) {}
+    ~LogCapture() override { wxLog::SetActiveTarget(m_previous); }
+
+    std::vector<wxString> errors;
+
+protected:
+    void DoLogTextAtLevel(wxLogLevel level, const wxString& message) override
+    {
+        if (level <= wxLOG_Error)
+            errors.push_back(message);
+    }
+
+private:
+    wxLog* m_previous;
+};
+
+// The four default foods as the program creates them.
+FoodTable DefaultCatalogue()
+{
+    Catalogue().Clear();
+    BuildDefaultCatalogue();
+    FoodTable table = Catalogue();
+    Catalogue().Clear();
+    return table;
+}
+
+// The 160 bytes of the default catalogue, records in name order; floats as IEEE 754
+// single precision, little-endian (61.4 = 0x4275999A, 100 = 0x42C80000, 10 = 0x41200000).
+const char* const kDefaultFile =
+    "45 71 75 69 6C 69 62 72 65 20 20 20 20 20 20 20 20 20 20 20" // "Equilibre"
+    " 01 00 00 00 9A 99 75 42 33 33 A3 41 9A 99 91 41 00 00 C8 42"
+    " 67 6C 75 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20" // "glu"
+    " 01 00 00 00 00 00 20 41 00 00 00 00 00 00 00 00 00 00 C8 42"
+    " 6C 69 70 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20" // "lip"
+    " 01 00 00 00 00 00 00 00 00 00 00 00 00 00 20 41 00 00 C8 42"
+    " 70 72 6F 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20" // "pro"
+    " 01 00 00 00 00 00 00 00 00 00 20 41 00 00 00 00 00 00 C8 42";
+
+class FoodFileTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::path(::testing::TempDir()) / "food_file_XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+    }
+
+    void TearDown() override
+    {
+        std::error_code ignored;
+        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(dir, ignored);
+    }
+
+    std::string PathOf(const std::string& name) const { return dir + "/" + name; }
+
+    std::string dir;
+};
+} // namespace
+
+TEST(FoodName, EncodesEachCharacterIntoTwentyLatin1Bytes)
+{
+    struct Case
+    {
+        const char* name;
+        wxString text;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"accents as single bytes", L"Cr\u00E8me fra\u00EEche",
+         "43 72 E8 6D 65 20 66 72 61 EE 63 68 65 20 20 20 20 20 20 20"},
+        {"20 characters fill the field", L"ABCDEFGHIJKLMNOPQRST",
+         "41 42 43 44 45 46 47 48 49 4A 4B 4C 4D 4E 4F 50 51 52 53 54"},
+        {"25 characters are cut to 20", L"ABCDEFGHIJKLMNOPQRSTUVWXY",
+         "41 42 43 44 45 46 47 48 49 4A 4B 4C 4D 4E 4F 50 51 52 53 54"},
+        {"empty name is all blanks", L"",
+         "20 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20"},
+        {"last Latin-1 character", L"\u00FF",
+         "FF 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20"},
+        // A whole-string conversion would give nothing at all here.
+        {"oe ligature becomes ?", L"B\u0153uf",
+         "42 3F 75 66 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20"},
+        {"euro sign becomes ?", L"5 \u20AC le kilo",
+         "35 20 3F 20 6C 65 20 6B 69 6C 6F 20 20 20 20 20 20 20 20 20"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const auto field = EncodeName(c.text);
+        EXPECT_EQ(Bytes(field.begin(), field.end()), Hex(c.field));
+    }
+}
+
+TEST(FoodName, DecodesUpToAZeroByteAndDropsTrailingWhiteSpace)
+{
+    struct Case
+    {
+        const char* name;
+        const char* field;
+        wxString text;
+    };
+    const Case cases[] = {
+        {"Latin-1 bytes E8 and EE", "43 72 E8 6D 65 20 66 72 61 EE 63 68 65 20 20 20 20 20 20 20",
+         L"Cr\u00E8me fra\u00EEche"},
+        {"20 bytes without padding", "41 42 43 44 45 46 47 48 49 4A 4B 4C 4D 4E 4F 50 51 52 53 54",
+         L"ABCDEFGHIJKLMNOPQRST"},
+        {"zero byte ends the name", "61 62 00 63 64 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20",
+         L"ab"},
+        {"leading blanks stay", "20 20 78 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20",
+         L"  x"},
+        {"tabs and line ends trimmed", "78 09 0D 0A 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20",
+         L"x"},
+        {"inner tab stays", "61 09 62 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20",
+         L"a\tb"},
+        {"all blanks", "20 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20", L""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(DecodeName(Hex(c.field).data()), c.text);
+    }
+}
+
+// An unencodable character turns into one '?' and moves nothing else in the record.
+TEST(FoodRecord, KeepsEveryFieldInPlace)
+{
+    NutrientValues values;
+    values.group = -2;
+    values.carbohydrate = 1.5f;
+    values.protein = 2.5f;
+    values.fat = 3.5f;
+    values.quantity = 100.0f;
+    const FoodRecordBytes record = EncodeRecord(L"\u0153uf \u20AC", values);
+    EXPECT_EQ(Bytes(record.begin(), record.end()),
+              Hex("3F 75 66 20 3F 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20"
+                  " FE FF FF FF 00 00 C0 3F 00 00 20 40 00 00 60 40 00 00 C8 42"));
+    EXPECT_EQ(DecodeRecord(record.data()), FoodEntry(L"?uf ?", values));
+}
+
+TEST_F(FoodFileTest, DefaultCatalogueIsWrittenAsTheKnown160Bytes)
+{
+    const std::string path = PathOf("defaut.sapd");
+    ASSERT_TRUE(WriteFoodFile(path, DefaultCatalogue()));
+    EXPECT_EQ(ReadRaw(path), Hex(kDefaultFile));
+    EXPECT_EQ(Listing(dir), std::set<std::string>{"defaut.sapd"});
+}
+
+TEST_F(FoodFileTest, ReadsBackWhatItWrote)
+{
+    FoodTable table;
+    table.Insert(FoodEntry(L"Cr\u00E8me fra\u00EEche", 3.0f, 2.5f, 30.0f, 100.0f, 1));
+    table.Insert(FoodEntry(L"ABCDEFGHIJKLMNOPQRST", 1.0f, 2.0f, 3.0f, 100.0f, 2));
+    // Same first 20 characters: sorts after the name above, so its record comes
+    // second and is dropped on reading.
+    table.Insert(FoodEntry(L"ABCDEFGHIJKLMNOPQRSTUVWXY", 9.0f, 9.0f, 9.0f, 100.0f, 6));
+    table.Insert(FoodEntry(L"B\u0153uf", 0.0f, 26.0f, 15.0f, 100.0f, 0));
+    const std::string path = PathOf("foods.sapd");
+    ASSERT_TRUE(WriteFoodFile(path, table));
+
+    FoodTable read;
+    EXPECT_EQ(ReadFoodFile(path, read), FoodFileLayout::Current);
+    const std::vector<FoodEntry> expected = {
+        FoodEntry(L"ABCDEFGHIJKLMNOPQRST", 1.0f, 2.0f, 3.0f, 100.0f, 2),
+        FoodEntry(L"B?uf", 0.0f, 26.0f, 15.0f, 100.0f, 0),
+        FoodEntry(L"Cr\u00E8me fra\u00EEche", 3.0f, 2.5f, 30.0f, 100.0f, 1),
+    };
+    EXPECT_EQ(Entries(read), expected);
+}
+
+TEST_F(FoodFileTest, ReadsEachLayoutAndDamagedFiles)
+{
+    auto current = [](const char* name, std::int32_t group, float c, float p, float f, float q) {
+        NutrientValues v;
+        v.group = group;
+        v.carbohydrate = c;
+        v.protein = p;
+        v.fat = f;
+        v.quantity = q;
+        const FoodRecordBytes record = EncodeRecord(name, v);
+        return Bytes(record.begin(), record.end());
+    };
+    // Older layout: name, carbohydrate, protein, fat, quantity, group byte, 3 unused bytes.
+    const Bytes butter = Hex("62 65 75 72 72 65 20 20 20 20 20 20 20 20 20 20 20 20 20 20" // "beurre"
+                             " 00 00 00 3F 00 00 40 40 00 00 A4 42 00 00 C8 42 03 FF FF FF");
+    const Bytes bread = Hex("70 61 69 6E 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20" // "pain"
+                            " 00 00 48 42 00 00 00 41 00 00 80 3F 00 00 C8 42 02 AB CD EF");
+    const Bytes odd = Hex("7A 7A 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20" // "zz"
+                          " 00 00 80 3F 00 00 00 40 00 00 40 40 00 00 C8 42 C8 00 00 00");
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+
+    struct Case
+    {
+        const char* name;
+        Bytes file;
+        FoodFileLayout layout;
+        std::vector<FoodEntry> foods;
+    };
+    const Case cases[] = {
+        {"duplicate names: the first record wins",
+         Concat({current("pain", 2, 50, 8, 1, 100), current("pain", 3, 1, 1, 1, 100)}),
+         FoodFileLayout::Current,
+         {FoodEntry(L"pain", 50, 8, 1, 100, 2)}},
+        {"records in any order",
+         Concat({current("pro", 1, 0, 10, 0, 100), current("glu", 1, 10, 0, 0, 100)}),
+         FoodFileLayout::Current,
+         {FoodEntry(L"glu", 10, 0, 0, 100, 1), FoodEntry(L"pro", 0, 10, 0, 100, 1)}},
+        // Read in the current layout "beurre" has quantity bytes 03 FF FF FF, a NaN.
+        {"older layout, three records", Concat({butter, bread, odd}), FoodFileLayout::Legacy,
+         {FoodEntry(L"beurre", 0.5f, 3.0f, 82.0f, 100.0f, 3),
+          FoodEntry(L"pain", 50.0f, 8.0f, 1.0f, 100.0f, 2),
+          FoodEntry(L"zz", 1.0f, 2.0f, 3.0f, 100.0f, 200)}},
+        {"older layout, trailing partial record dropped",
+         Concat({butter, Bytes(bread.begin(), bread.begin() + 30)}), FoodFileLayout::Legacy,
+         {FoodEntry(L"beurre", 0.5f, 3.0f, 82.0f, 100.0f, 3)}},
+        // 99.5 is 00 00 C7 42: re-read in the older layout the group byte is 00 and
+        // the group int 1 becomes the smallest denormal.
+        {"first food at 99.5 g is taken for the older layout",
+         Concat({current("abc", 1, 10, 0, 0, 99.5f), current("glu", 1, 10, 0, 0, 100)}),
+         FoodFileLayout::Legacy,
+         {FoodEntry(L"abc", std::numeric_limits<float>::denorm_min(), 10, 0, 0, 0),
+          FoodEntry(L"glu", std::numeric_limits<float>::denorm_min(), 10, 0, 0, 0)}},
+        {"only the first food decides",
+         Concat({current("abc", 1, 10, 0, 0, 100), current("glu", 1, 10, 0, 0, 99.5f)}),
+         FoodFileLayout::Current,
+         {FoodEntry(L"abc", 10, 0, 0, 100, 1), FoodEntry(L"glu", 10, 0, 0, 99.5f, 1)}},
+        {"empty file", Bytes(), FoodFileLayout::Empty, {}},
+        {"shorter than one record", Bytes(39, 0x41), FoodFileLayout::Empty, {}},
+        {"trailing partial record dropped",
+         Concat({current("glu", 1, 10, 0, 0, 100), current("lip", 1, 0, 0, 10, 100), Hex("78 79 7A 20 20")}),
+         FoodFileLayout::Current,
+         {FoodEntry(L"glu", 10, 0, 0, 100, 1), FoodEntry(L"lip", 0, 0, 10, 100, 1)}},
+        {"nonsense numbers are kept as they are", current("x", -5, nan, -1, inf, 100),
+         FoodFileLayout::Current,
+         {FoodEntry(L"x", nan, -1, inf, 100, -5)}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string path = PathOf("case.sapd");
+        WriteRaw(path, c.file);
+        FoodTable table;
+        table.Insert(FoodEntry(L"left over", 1, 1, 1, 100, 1));
+        EXPECT_EQ(ReadFoodFile(path, table), c.layout);
+        EXPECT_EQ(Entries(table), c.foods);
+    }
+}
+
+TEST_F(FoodFileTest, UnreadablePathLeavesTheTableAndIsLogged)
+{
+    const std::string paths[] = {PathOf("missing.sapd"), dir};
+    for (const std::string& path : paths)
+    {
+        SCOPED_TRACE(path);
+        FoodTable table;
+        table.Insert(FoodEntry(L"kept", 1, 1, 1, 100, 1));
+        LogCapture log;
+        EXPECT_EQ(ReadFoodFile(path, table), std::nullopt);
+        EXPECT_EQ(Entries(table), std::vector<FoodEntry>{FoodEntry(L"kept", 1, 1, 1, 100, 1)});
+        EXPECT_FALSE(log.errors.empty());
+    }
+}
+
+TEST_F(FoodFileTest, ReplacingKeepsThePermissionsOfTheOldFile)
+{
+    const std::string path = PathOf("foods.sapd");
+    WriteRaw(path, Hex("6F 6C 64"));
+    ::chmod(path.c_str(), 0640);
+    ASSERT_TRUE(WriteFoodFile(path, DefaultCatalogue()));
+    EXPECT_EQ(ReadRaw(path), Hex(kDefaultFile));
+    struct stat st;
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(Listing(dir), std::set<std::string>{"foods.sapd"});
+}
+
+TEST_F(FoodFileTest, NewFileFollowsTheUmask)
+{
+    const mode_t mask = ::umask(027);
+    const std::string path = PathOf("new.sapd");
+    const bool written = WriteFoodFile(path, DefaultCatalogue());
+    ::umask(mask);
+    ASSERT_TRUE(written);
+    struct stat st;
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+// A symbolic link stays a link; the file it points to gets the new content.
+TEST_F(FoodFileTest, SavingThroughALinkReplacesItsTarget)
+{
+    const std::string target = PathOf("real.sapd");
+    const std::string link = PathOf("link.sapd");
+    WriteRaw(target, Hex("6F 6C 64"));
+    fs::create_symlink("real.sapd", link);
+    ASSERT_TRUE(WriteFoodFile(link, DefaultCatalogue()));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadRaw(target), Hex(kDefaultFile));
+}
+
+TEST_F(FoodFileTest, FailedSaveLeavesTheOldFileWhole)
+{
+    const Bytes oldContent = Hex("6F 6C 64 20 66 69 6C 65"); // "old file"
+    struct Case
+    {
+        const char* name;
+        std::string file;               // relative to the test directory
+        std::function<void()> before;   // sets up the fault
+        std::function<void()> after;    // undoes it
+    };
+    rlimit savedLimit{};
+    ::getrlimit(RLIMIT_FSIZE, &savedLimit);
+    void (*savedSignal)(int) = SIG_DFL;
+    std::vector<Case> cases = {
+        {"directory does not exist", "missing/foods.sapd", [] {}, [] {}},
+        {"target is a directory", "folder", [&] { fs::create_directory(PathOf("folder")); }, [] {}},
+        // The first write comes back short, the next fails with EFBIG: a full disk
+        // as seen by the writer, and it works for every user, root included.
+        {"write fails half-way", "foods.sapd",
+         [&] {
+             savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+             rlimit small = savedLimit;
+             small.rlim_cur = 100;
+             ::setrlimit(RLIMIT_FSIZE, &small);
+         },
+         [&] {
+             ::setrlimit(RLIMIT_FSIZE, &savedLimit);
+             std::signal(SIGXFSZ, savedSignal);
+         }},
+    };
+    // The superuser writes into read-only directories anyway.
+    if (::geteuid() != 0)
+        cases.push_back({"read-only directory", "foods.sapd",
+                         [&] { ::chmod(dir.c_str(), 0555); },
+                         [&] { ::chmod(dir.c_str(), 0755); }});
+
+    const FoodTable table = DefaultCatalogue();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        WriteRaw(PathOf("foods.sapd"), oldContent);
+        c.before();
+        const std::set<std::string> listing = Listing(dir);
+        LogCapture log;
+        const bool written = WriteFoodFile(PathOf(c.file), table);
+        c.after();
+        EXPECT_FALSE(written);
+        EXPECT_FALSE(log.errors.empty());
+        EXPECT_EQ(ReadRaw(PathOf("foods.sapd")), oldContent);
+        EXPECT_EQ(Listing(dir), listing); // no temporary file left behind
+    }
+}

@@ -1,0 +1,144 @@
+#include "model/food_entry.h"
+#include "model/food_table.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+std::vector<wxString> Names(const FoodTable& table)
+{
+    std::vector<wxString> names;
+    for (const FoodEntry& e : table)
+        names.push_back(e.GetName());
+    return names;
+}
+} // namespace
+
+// Keys compare by character code with no collation and no case folding:
+// capitals (65-90) < small letters (97-122) < capital E acute (201) < small e acute
+// (233) < oe ligature (339).
+TEST(FoodTable, KeysSortByCharacterCode)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<wxString> inserted;
+        std::vector<wxString> expected;
+    };
+    const Case cases[] = {
+        {"capitals before small letters",
+         {L"pro", L"lip", L"glu", L"Equilibre"},
+         {L"Equilibre", L"glu", L"lip", L"pro"}},
+        {"accented letters after every unaccented one",
+         {L"\u00E9pinards", L"abricot", L"Zeste"},
+         {L"Zeste", L"abricot", L"\u00E9pinards"}},
+        {"accented capital after small z",
+         {L"\u00C9pinards", L"zeste"},
+         {L"zeste", L"\u00C9pinards"}},
+        {"code point order, not alphabet order", {L"\u0153uf", L"\u00E9pinards"},
+         {L"\u00E9pinards", L"\u0153uf"}},
+        {"same word in two cases is two foods", {L"pomme", L"Pomme"}, {L"Pomme", L"pomme"}},
+        {"a prefix sorts first, then by the next character",
+         {L"Pommes", L"Pomme ", L"Pomme"},
+         {L"Pomme", L"Pomme ", L"Pommes"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        FoodTable table;
+        for (const wxString& name : c.inserted)
+            EXPECT_TRUE(table.Insert(FoodEntry(name, 1.0f, 2.0f, 3.0f, 100.0f, 0)));
+        EXPECT_EQ(Names(table), c.expected);
+    }
+}
+
+TEST(FoodTable, FindIsExactAndCaseSensitive)
+{
+    FoodTable table;
+    table.Insert(FoodEntry(L"Pomme", 12.0f, 0.3f, 0.2f, 100.0f, 4));
+    ASSERT_NE(table.Find(L"Pomme"), nullptr);
+    EXPECT_EQ(table.Find(L"Pomme")->carbohydrate, 12.0f);
+    EXPECT_EQ(table.Find(L"pomme"), nullptr);
+    EXPECT_EQ(table.Find(L"Pomme "), nullptr);
+    EXPECT_EQ(table.Find(L"Pom"), nullptr);
+}
+
+// A food file with two records of the same name keeps the first one.
+TEST(FoodTable, InsertKeepsTheFirstValues)
+{
+    FoodTable table;
+    const NutrientValues first{4, 12.0f, 0.3f, 0.2f, 100.0f};
+    const NutrientValues second{5, 1.0f, 1.0f, 1.0f, 100.0f};
+    EXPECT_TRUE(table.Insert(L"Pomme", first));
+    EXPECT_FALSE(table.Insert(L"Pomme", second));
+    EXPECT_FALSE(table.Insert(FoodEntry(L"Pomme", second)));
+    EXPECT_EQ(table.Size(), 1u);
+    EXPECT_EQ(*table.Find(L"Pomme"), first);
+}
+
+TEST(FoodTable, AccessOrCreate)
+{
+    FoodTable table;
+    const NutrientValues pomme{4, 12.0f, 0.3f, 0.2f, 100.0f};
+    table.Insert(L"Pomme", pomme);
+
+    // Absent: default values (group 7, zeros) and one more entry.
+    NutrientValues& created = table.AccessOrCreate(L"Poire");
+    EXPECT_EQ(created, NutrientValues());
+    EXPECT_EQ(created.group, 7);
+    EXPECT_EQ(table.Size(), 2u);
+
+    // Present: the stored values, writable in place.
+    NutrientValues& existing = table.AccessOrCreate(L"Pomme");
+    EXPECT_EQ(existing, pomme);
+    existing.quantity = 150.0f;
+    EXPECT_EQ(table.Find(L"Pomme")->quantity, 150.0f);
+    EXPECT_EQ(table.Size(), 2u);
+}
+
+TEST(FoodTable, EraseReturnsHowManyWereRemoved)
+{
+    FoodTable table;
+    table.Insert(FoodEntry(L"Pomme", 12.0f, 0.3f, 0.2f, 100.0f, 4));
+    EXPECT_EQ(table.Erase(L"pomme"), 0u);
+    EXPECT_EQ(table.Size(), 1u);
+    EXPECT_EQ(table.Erase(L"Pomme"), 1u);
+    EXPECT_TRUE(table.Empty());
+    EXPECT_EQ(table.Erase(L"Pomme"), 0u);
+}
+
+TEST(FoodTable, FirstIsTheSmallestKeyOrTheDefaultEntry)
+{
+    FoodTable table;
+    EXPECT_EQ(table.First(), FoodEntry());
+    EXPECT_EQ(table.First().GetName(), wxString(L"Inconnu"));
+
+    table.Insert(FoodEntry(L"abricot", 10.0f, 1.0f, 0.0f, 100.0f, 4));
+    table.Insert(FoodEntry(L"Zeste", 16.0f, 1.5f, 0.3f, 100.0f, 4));
+    EXPECT_EQ(table.First(), FoodEntry(L"Zeste", 16.0f, 1.5f, 0.3f, 100.0f, 4));
+
+    table.Clear();
+    EXPECT_TRUE(table.Empty());
+    EXPECT_EQ(table.Size(), 0u);
+    EXPECT_EQ(table.First(), FoodEntry());
+}
+
+TEST(FoodTable, IterationYieldsEntriesWithTheirValuesInKeyOrder)
+{
+    FoodTable table;
+    table.Insert(FoodEntry(L"pro", 0.0f, 10.0f, 0.0f, 100.0f, 1));
+    table.Insert(FoodEntry(L"Equilibre", 61.4f, 20.4f, 18.2f, 100.0f, 1));
+    table.Insert(FoodEntry(L"\u00E9pinards", 1.1f, 3.0f, 0.3f, 100.0f, 5));
+
+    std::vector<FoodEntry> entries;
+    for (const FoodEntry& e : table)
+        entries.push_back(e);
+    const std::vector<FoodEntry> expected = {
+        FoodEntry(L"Equilibre", 61.4f, 20.4f, 18.2f, 100.0f, 1),
+        FoodEntry(L"pro", 0.0f, 10.0f, 0.0f, 100.0f, 1),
+        FoodEntry(L"\u00E9pinards", 1.1f, 3.0f, 0.3f, 100.0f, 5),
+    };
+    EXPECT_EQ(entries, expected);
+}

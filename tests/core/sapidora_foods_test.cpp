@@ -1,0 +1,258 @@
+// Runs the installed companion command on small food files and reads what it prints.
+
+#include "files/food_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+struct Result
+{
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string Slurp(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::string Record(const char* latin1Name, std::int32_t group, float c, float p, float f, float q)
+{
+    NutrientValues v;
+    v.group = group;
+    v.carbohydrate = c;
+    v.protein = p;
+    v.fat = f;
+    v.quantity = q;
+    // The name bytes are given as they stand in the file, Latin-1 included.
+    const FoodRecordBytes record = EncodeRecord(wxString(latin1Name, wxConvISO8859_1), v);
+    return std::string(record.begin(), record.end());
+}
+
+class SapidoraFoodsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::path(::testing::TempDir()) / "sapidora_foods_XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+    }
+
+    void TearDown() override
+    {
+        std::error_code ignored;
+        fs::remove_all(dir, ignored);
+    }
+
+    std::string Fixture(const std::string& name, const std::string& bytes) const
+    {
+        const std::string path = dir + "/" + name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+
+    // Runs the program with its output in files, so a long listing cannot block a pipe.
+    Result Run(const std::vector<std::string>& args) const
+    {
+        const std::string outPath = dir + "/stdout";
+        const std::string errPath = dir + "/stderr";
+        std::vector<char*> argv;
+        std::string program = SAPIDORA_FOODS_PROGRAM;
+        argv.push_back(program.data());
+        std::vector<std::string> copies(args);
+        for (std::string& a : copies)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+
+        const pid_t child = ::fork();
+        if (child == 0)
+        {
+            const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ::dup2(out, 1);
+            ::dup2(err, 2);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+        Result result;
+        int status = 0;
+        if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status))
+            result.status = WEXITSTATUS(status);
+        result.out = Slurp(outPath);
+        result.err = Slurp(errPath);
+        return result;
+    }
+
+    std::string dir;
+};
+
+// The default catalogue's bytes.
+std::string DefaultFile()
+{
+    return Record("Equilibre", 1, 61.4f, 20.4f, 18.2f, 100) + Record("glu", 1, 10, 0, 0, 100) +
+           Record("lip", 1, 0, 0, 10, 100) + Record("pro", 1, 0, 10, 0, 100);
+}
+} // namespace
+
+// Expected energies and shares: 4, 4 and 9 kcal per gram, times 4.18 for kJ, plus
+// 0.01, in single precision (so "Equilibre" is 2052.39 kJ, 491.01 kcal, by energy
+// 50.02 / 16.62 / 33.36 %, by mass 61.39 / 20.40 / 18.20 %), printed with %.9g.
+TEST_F(SapidoraFoodsTest, ListsEveryFoodWithItsFigures)
+{
+    // Older layout: name, four floats, group byte, three unused bytes.
+    const std::string legacy =
+        std::string("beurre", 6) + std::string(14, ' ') +
+        std::string("\x00\x00\x00\x3F\x33\x33\x33\x3F\x00\x00\xA4\x42\x00\x00\xC8\x42\x03\xFF\xFF\xFF", 20) +
+        std::string("zz", 2) + std::string(18, ' ') +
+        std::string("\x00\x00\x80\x3F\x00\x00\x00\x40\x00\x00\x40\x40\x00\x00\xC8\x42\xC8\x00\x00\x00", 20);
+
+    struct Case
+    {
+        const char* name;
+        std::string file;
+        std::vector<std::string> options;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"defaults: kJ, shares of energy", DefaultFile(), {},
+         {"layout\tcurrent",
+          "Equilibre\t1\t61.4000015\t20.3999996\t18.2000008\t100\t2052.38989\t50.0201225\t16.6190624\t33.3603325",
+          "glu\t1\t10\t0\t0\t100\t167.209991\t99.9940262\t0\t0",
+          "lip\t1\t0\t0\t10\t100\t376.210022\t0\t0\t99.9973373",
+          "pro\t1\t0\t10\t0\t100\t167.209991\t0\t99.9940262\t0"}},
+        {"kcal, shares of mass", DefaultFile(), {"--unit", "kcal", "--basis", "mass"},
+         {"layout\tcurrent",
+          "Equilibre\t1\t61.4000015\t20.3999996\t18.2000008\t100\t491.01001\t61.3938599\t20.3979607\t18.1981812",
+          "glu\t1\t10\t0\t0\t100\t40.0099983\t99.9001007\t0\t0",
+          "lip\t1\t0\t0\t10\t100\t90.0100021\t0\t0\t99.9001007",
+          "pro\t1\t0\t10\t0\t100\t40.0099983\t0\t99.9001007\t0"}},
+        {"options after the file, with =", Record("glu", 1, 10, 0, 0, 100), {"FILE-FIRST", "--unit=kcal"},
+         {"layout\tcurrent", "glu\t1\t10\t0\t0\t100\t40.0099983\t99.9750137\t0\t0"}},
+        {"older layout converted, group byte above 7 kept", legacy, {},
+         {"layout\tlegacy",
+          "beurre\t3\t0.5\t0.699999988\t82\t100\t3104.91406\t0.269250602\t0.37695083\t99.3534775",
+          "zz\t200\t1\t2\t3\t100\t163.029999\t10.2557802\t20.5115604\t69.2265244"}},
+        {"no record", "", {}, {"layout\tempty"}},
+        // Tab, line feed and backslash escaped; Latin-1 bytes E8 and EE come out as UTF-8.
+        {"names escaped, UTF-8",
+         Record("a\tb\\c\nd", 3, 1, 2, 3, 100) + Record("Cr\xE8me fra\xEE" "che", 2, 1, 2, 3, 100), {},
+         {"layout\tcurrent",
+          "Cr\xC3\xA8me fra\xC3\xAE" "che\t2\t1\t2\t3\t100\t163.029999\t10.2557802\t20.5115604\t69.2265244",
+          "a\\tb\\\\c\\nd\t3\t1\t2\t3\t100\t163.029999\t10.2557802\t20.5115604\t69.2265244"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string path = Fixture("foods.sapd", c.file);
+        std::vector<std::string> args = {"list"};
+        if (!c.options.empty() && c.options.front() == "FILE-FIRST")
+        {
+            args.push_back(path);
+            args.insert(args.end(), c.options.begin() + 1, c.options.end());
+        }
+        else
+        {
+            args.insert(args.end(), c.options.begin(), c.options.end());
+            args.push_back(path);
+        }
+        const Result r = Run(args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(Lines(r.out), c.lines);
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+TEST_F(SapidoraFoodsTest, UnreadableFileIsNamedOnOneLine)
+{
+    const std::string paths[] = {dir + "/missing.sapd", dir};
+    for (const std::string& path : paths)
+    {
+        SCOPED_TRACE(path);
+        const Result r = Run({"list", path});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(Lines(r.err).size(), 1u) << r.err;
+        EXPECT_NE(r.err.find(path), std::string::npos) << r.err;
+    }
+}
+
+// The name's bytes go to the system unconverted, under any locale (tests also run
+// with LANG=C): UTF-8 "crème" and Latin-1 "laté".
+TEST_F(SapidoraFoodsTest, FileNamesArePassedAsTheyAre)
+{
+    const char* const names[] = {"cr\xC3\xA8me.sapd", "lat\xE9.sapd"};
+    for (const char* name : names)
+    {
+        SCOPED_TRACE(name);
+        const Result r = Run({"list", Fixture(name, Record("glu", 1, 10, 0, 0, 100))});
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(Lines(r.out).size(), 2u) << r.out << r.err;
+    }
+}
+
+TEST_F(SapidoraFoodsTest, BadArgumentsGiveTheUsage)
+{
+    const std::string file = Fixture("foods.sapd", DefaultFile());
+    const std::vector<std::string> cases[] = {
+        {},
+        {"show", file},
+        {"list"},
+        {"list", file, file},
+        {"list", "--unit", "J", file},
+        {"list", "--basis", "volume", file},
+        {"list", file, "--basis"},
+        {"list", "--verbose", file},
+    };
+    for (const auto& args : cases)
+    {
+        std::string shown;
+        for (const std::string& a : args)
+            shown += a + " ";
+        SCOPED_TRACE(shown);
+        const Result r = Run(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find("usage: sapidora-foods list"), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(SapidoraFoodsTest, HelpDescribesTheCommand)
+{
+    const std::vector<std::string> cases[] = {{"--help"}, {"list", "--help"}};
+    for (const auto& args : cases)
+    {
+        const Result r = Run(args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out.rfind("usage: sapidora-foods list [--unit kJ|kcal] [--basis energy|mass] FILE", 0), 0u)
+            << r.out;
+        EXPECT_NE(r.out.find("--basis energy|mass"), std::string::npos);
+        EXPECT_EQ(r.err, "");
+    }
+}
