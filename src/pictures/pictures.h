@@ -14,4 +14,5 @@ const char* const* EnglishFlag();    ///< 16x16: stars and stripes
 const char* const* SpanishFlag();    ///< 16x16
 const char* const* HelpTool();       ///< 16x16: a yellow question mark on grey
 const char* const* QuitTool();       ///< 16x16: green emergency-exit sign
+const char* const* AboutPicture();   ///< 100x96
 } // namespace pictures
