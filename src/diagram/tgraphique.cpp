@@ -1,6 +1,17 @@
 #include "diagram/tgraphique.h"
 
+#include "diagram/triangle_geometry.h"
+#include "i18n/translation_dictionary.h"
+#include "model/balance.h"
+#include "model/composition.h"
+#include "model/food_table.h"
+#include "model/nutrients.h"
+
+#include <wx/brush.h>
+#include <wx/dc.h>
 #include <wx/dcclient.h>
+#include <wx/font.h>
+#include <wx/pen.h>
 
 wxBEGIN_EVENT_TABLE(Tgraphique, wxWindow)
     EVT_PAINT(Tgraphique::OnPaint)
@@ -10,17 +21,156 @@ Tgraphique::Tgraphique(wxWindow* parent, wxWindowID id, const wxPoint& position,
                        const wxSize& size, const wxString& title)
     : wxWindow(parent, id, position, size, wxBORDER_SUNKEN | wxFULL_REPAINT_ON_RESIZE, "panel")
 {
+    m_printing = false;
     SetToolTip(title);
-}
-
-void Tgraphique::DrawDiagram(wxDC& dc, float /*fontFactor*/)
-{
-    dc.SetBackground(*wxLIGHT_GREY_BRUSH);
-    dc.Clear();
 }
 
 void Tgraphique::OnPaint(wxPaintEvent& /*event*/)
 {
     wxPaintDC dc(this);
     DrawDiagram(dc, 1.0f);
+}
+
+Tgraphique::ColourTable Tgraphique::MakeColourTable()
+{
+    return {{
+        wxColour(128, 128, 128), // shadow grid, connecting line
+        wxColour(255, 251, 240),
+        wxColour(0, 255, 255),
+        wxColour(192, 192, 192), // screen background, meal at selection
+        wxColour(255, 0, 0),
+        wxColour(0, 0, 0),       // centre of the meal total
+        wxColour(255, 255, 0),   // ring of the meal total
+        wxColour(0, 255, 0),     // current food
+    }};
+}
+
+float Tgraphique::DiagramUnit(wxDC& dc) const
+{
+    double scaleX = 1.0;
+    double scaleY = 1.0;
+    dc.GetUserScale(&scaleX, &scaleY);
+    return ::DiagramUnit(dc.GetSize().GetWidth(), scaleX);
+}
+
+void Tgraphique::SetScaledFont(wxDC& dc, float fontFactor) const
+{
+    const wxSize size = dc.GetSize();
+    const int points = ScaledFontSize(size.GetWidth(), size.GetHeight(), dc.GetPPI().GetHeight(),
+                                      fontFactor);
+    dc.SetFont(wxFont(points, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL,
+                      false /*underlined*/, wxEmptyString, wxFONTENCODING_DEFAULT));
+}
+
+void Tgraphique::DrawBackground(wxDC& dc, const ColourTable& colours) const
+{
+    // Paper stays white; the screen gets the program's grey.
+    dc.SetBackground(wxBrush(m_printing ? *wxWHITE : colours[3], wxBRUSHSTYLE_SOLID));
+    dc.Clear();
+}
+
+void Tgraphique::DrawGrid(wxDC& dc, const TriangleGeometry& geometry, const Labels& labels,
+                          const Complex& offset, const wxColour& colour) const
+{
+    for (const TriangleGeometry::GridPass& pass : geometry.GridPasses())
+        DrawGridLines(dc, pass.start, pass.across, pass.along, offset, colour);
+    DrawLabels(dc, geometry, labels);
+}
+
+void Tgraphique::DrawGridLines(wxDC& dc, const Complex& start, const Complex& across,
+                               const Complex& along, const Complex& offset,
+                               const wxColour& colour) const
+{
+    dc.SetPen(wxPen(colour, 1, wxPENSTYLE_SOLID));
+    for (const IntSegment& line : TriangleGeometry::GridLines({start, across, along}, offset))
+        dc.DrawLine(line.a.x, line.a.y, line.b.x, line.b.y);
+}
+
+void Tgraphique::DrawLabels(wxDC& dc, const TriangleGeometry& geometry,
+                            const Labels& labels) const
+{
+    // The protein label's extent places all three.
+    wxCoord w = 0;
+    wxCoord h = 0;
+    dc.GetTextExtent(labels[2], &w, &h);
+    const auto positions = geometry.LabelPositions(w, h);
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        dc.DrawText(labels[i], positions[i].x, positions[i].y);
+}
+
+void Tgraphique::DrawFoodMarker(wxDC& dc, int kind, const FoodEntry& entry,
+                                const TriangleGeometry& geometry,
+                                const ColourTable& colours) const
+{
+    const double l = FatShare(entry);
+    const double g = CarbohydrateShare(entry);
+    const IntPoint point = geometry.PointAt(g, l);
+    // A food just chosen sits at 0.001 g until it is stepped: not worth a marker.
+    if (entry.GetQuantity() > 0.1f)
+        DrawMarker(dc, {point.x, point.y, kind}, geometry.MarkerRadius(), colours);
+}
+
+void Tgraphique::DrawMarker(wxDC& dc, const Marker& marker, int radius,
+                            const ColourTable& colours) const
+{
+    dc.SetPen(wxPen(*wxWHITE, 1, wxPENSTYLE_SOLID));
+    const MarkerShape shape = TriangleGeometry::MarkerDiscs(marker, radius);
+    for (int i = 0; i < shape.count; ++i)
+    {
+        const MarkerDisc& disc = shape.discs[i];
+        wxColour fill;
+        switch (disc.fill)
+        {
+        case MarkerFill::StockRed: fill = *wxRED; break;
+        case MarkerFill::StockGreen: fill = *wxGREEN; break;
+        case MarkerFill::TableGrey: fill = colours[3]; break;
+        case MarkerFill::TableYellow: fill = colours[6]; break;
+        case MarkerFill::TableBlack: fill = colours[5]; break;
+        case MarkerFill::TableGreen: fill = colours[7]; break;
+        }
+        dc.SetBrush(wxBrush(fill, wxBRUSHSTYLE_SOLID));
+        dc.DrawEllipse(disc.box.x, disc.box.y, disc.box.width, disc.box.height);
+    }
+}
+
+void Tgraphique::DrawDiagram(wxDC& dc, float fontFactor)
+{
+    const ColourTable colours = MakeColourTable();
+    const float unit = DiagramUnit(dc);
+    SetScaledFont(dc, fontFactor);
+    DrawBackground(dc, colours);
+
+    const wxString protein = T(L"Protides");
+    const wxString fat = T(L"Lipides");
+    const wxString carbohydrate = T(L"Glucides");
+    const TriangleGeometry geometry(unit);
+    const Labels labels = {carbohydrate, fat, protein};
+
+    // The shadow one pixel right and below; on screen the white grid goes over it.
+    DrawGrid(dc, geometry, labels, Complex(1.0, 1.0), colours[0]);
+    if (!m_printing)
+        DrawGrid(dc, geometry, labels, Complex(0.0, 0.0), *wxWHITE);
+
+    const FoodTable& meal = Meal();
+    if (meal.Empty())
+        return;
+
+    for (const FoodEntry& entry : meal)
+    {
+        if (entry.GetQuantity() > 0.0f)
+            DrawFoodMarker(dc, 1, entry, geometry, colours);
+    }
+
+    const FoodEntry& atSelection = MealAtSelection();
+    const FoodEntry& current = CurrentFood();
+    const IntPoint from = geometry.PointAt(CarbohydrateShare(atSelection), FatShare(atSelection));
+    const IntPoint to = geometry.PointAt(CarbohydrateShare(current), FatShare(current));
+    dc.SetPen(wxPen(colours[0], 2, wxPENSTYLE_SOLID));
+    dc.DrawLine(from.x, from.y, to.x, to.y);
+
+    // The reference last, so that it stays on top.
+    DrawFoodMarker(dc, 3, MealTotal(), geometry, colours);
+    DrawFoodMarker(dc, 4, current, geometry, colours);
+    DrawFoodMarker(dc, 2, atSelection, geometry, colours);
+    DrawFoodMarker(dc, 0, BalanceReference(), geometry, colours);
 }
