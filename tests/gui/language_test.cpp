@@ -15,6 +15,8 @@
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 
+#include <ostream>
+
 namespace
 {
 struct Shown
@@ -78,8 +80,18 @@ void ExpectLanguageMarks(MainFrame* frame, Language language)
 }
 } // namespace
 
-class StartupLanguage : public MainFrameTest,
-                        public ::testing::WithParamInterface<std::pair<const char*, Language>>
+struct StartupCase
+{
+    const char* lang; // nullptr: LANG not set
+    Language language;
+};
+
+void PrintTo(const StartupCase& c, std::ostream* os)
+{
+    *os << (c.lang ? c.lang : "(unset)") << " -> " << c.language;
+}
+
+class StartupLanguage : public MainFrameTest, public ::testing::WithParamInterface<StartupCase>
 {
 };
 
@@ -105,12 +117,11 @@ TEST_P(StartupLanguage, FirstPaintRelabelsEveryWindow)
 
 INSTANTIATE_TEST_SUITE_P(
     Lang, StartupLanguage,
-    ::testing::Values(std::make_pair("en_GB.UTF-8", kEnglish), std::make_pair("es_ES", kSpanish),
-                      std::make_pair("fr_FR.UTF-8", kFrench), std::make_pair("C", kFrench),
-                      std::make_pair("EN_US", kFrench),
-                      std::make_pair(static_cast<const char*>(nullptr), kFrench)),
+    ::testing::Values(StartupCase{"en_GB.UTF-8", kEnglish}, StartupCase{"es_ES", kSpanish},
+                      StartupCase{"fr_FR.UTF-8", kFrench}, StartupCase{"C", kFrench},
+                      StartupCase{"EN_US", kFrench}, StartupCase{nullptr, kFrench}),
     [](const auto& info) {
-        const char* lang = info.param.first;
+        const char* lang = info.param.lang;
         wxString name = lang ? wxString(lang) : wxString("unset");
         name.Replace(".", "_");
         name.Replace("-", "_");

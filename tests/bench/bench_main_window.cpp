@@ -1,0 +1,152 @@
+// Start-up of the main window with a large default food file against a bare frame,
+// and refilling the food chooser with large catalogues.
+#include "app/main_frame.h"
+#include "files/food_file.h"
+#include "model/food_table.h"
+
+#include <benchmark/benchmark.h>
+
+#include <wx/app.h>
+#include <wx/combobox.h>
+#include <wx/dcclient.h>
+#include <wx/filename.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/stdpaths.h>
+
+#include <chrono>
+#include <cstdlib>
+
+namespace
+{
+wxString g_prefix;
+
+wxString FoodName(int i)
+{
+    // Distinct, unsorted-looking names of realistic length.
+    return wxString::Format("Aliment %05d %c", (i * 7919) % 100000, 'a' + i % 26);
+}
+
+void MakeCatalogue(int count)
+{
+    FoodTable& catalogue = Catalogue();
+    catalogue.Clear();
+    for (int i = 0; i < count; ++i)
+        catalogue.Insert(FoodName(i), NutrientValues{i % 7, 10.0f, 5.0f, 3.0f, 100.0f});
+}
+
+void WriteDefaultFile(int count)
+{
+    MakeCatalogue(count);
+    WriteFoodFile(g_prefix + "/share/sapidora/defaut.sapd", Catalogue());
+}
+
+template <typename Painted>
+void RunUntil(Painted painted)
+{
+    while (!painted())
+        wxTheApp->Yield(true);
+}
+
+class BareFrame : public wxFrame
+{
+public:
+    BareFrame()
+        : wxFrame(nullptr, wxID_ANY, "Sapidora", wxPoint(250, 50), wxSize(621, 462),
+                  wxDEFAULT_FRAME_STYLE | wxFULL_REPAINT_ON_RESIZE)
+    {
+        Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
+            wxPaintDC dc(this);
+            painted = true;
+        });
+    }
+    bool painted = false;
+};
+
+void BM_BareFrameFirstPaint(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        BareFrame* frame = new BareFrame;
+        frame->Show(true);
+        RunUntil([frame] { return frame->painted; });
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        frame->Destroy();
+        wxTheApp->Yield(true);
+    }
+}
+
+void BM_MainWindowFirstPaint(benchmark::State& state)
+{
+    WriteDefaultFile(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        MainFrame* frame = new MainFrame;
+        frame->Show(true);
+        RunUntil([frame] { return !frame->relayoutRequested && !frame->relabelRequested; });
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        frame->Destroy();
+        wxTheApp->Yield(true);
+    }
+}
+
+void BM_RefillFoodChooser(benchmark::State& state)
+{
+    WriteDefaultFile(4);
+    MainFrame* frame = new MainFrame;
+    frame->Show(true);
+    RunUntil([frame] { return !frame->relayoutRequested; });
+    MakeCatalogue(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+    {
+        frame->RefillFoodChooser();
+        benchmark::DoNotOptimize(frame->FoodChooser()->GetCount());
+    }
+    frame->Destroy();
+    wxTheApp->Yield(true);
+}
+} // namespace
+
+BENCHMARK(BM_BareFrameFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_MainWindowFirstPaint)
+    ->Arg(4)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK(BM_RefillFoodChooser)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    wxApp::SetInstance(new wxApp);
+    if (!wxEntryStart(argc, argv))
+        return 1;
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    wxTheApp->SetAppName("sapidora");
+    wxInitAllImageHandlers();
+    wxTheApp->CallOnInit();
+
+    char pattern[] = "/tmp/sapidora-bench-XXXXXX";
+    g_prefix = wxString::FromUTF8(mkdtemp(pattern));
+    wxFileName::Mkdir(g_prefix + "/share/sapidora", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    wxStandardPaths::Get().SetInstallPrefix(g_prefix);
+
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    wxFileName::Rmdir(g_prefix, wxPATH_RMDIR_RECURSIVE);
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return 0;
+}
