@@ -3,6 +3,8 @@
 #include "model/balance.h"
 #include "model/food_table.h"
 
+#include "temporary_directory.h"
+
 #include <gtest/gtest.h>
 
 #include <wx/log.h>
@@ -120,20 +122,13 @@ class FoodFileTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::path(::testing::TempDir()) / "food_file_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-
-    void TearDown() override
-    {
-        std::error_code ignored;
-        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(dir, ignored);
+        ASSERT_FALSE(m_temp.Path().empty());
+        dir = m_temp.Path();
     }
 
     std::string PathOf(const std::string& name) const { return dir + "/" + name; }
 
+    TemporaryDirectory m_temp{"food_file"};
     std::string dir;
 };
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "files/food_file.h"
 
+#include "temporary_directory.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -60,15 +62,8 @@ class SapidoraFoodsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::path(::testing::TempDir()) / "sapidora_foods_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-
-    void TearDown() override
-    {
-        std::error_code ignored;
-        fs::remove_all(dir, ignored);
+        ASSERT_FALSE(m_temp.Path().empty());
+        dir = m_temp.Path();
     }
 
     std::string Fixture(const std::string& name, const std::string& bytes) const
@@ -110,6 +105,7 @@ protected:
         return result;
     }
 
+    TemporaryDirectory m_temp{"sapidora_foods"};
     std::string dir;
 };
 

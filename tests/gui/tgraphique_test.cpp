@@ -1,4 +1,5 @@
 #include "diagram/tgraphique.h"
+#include "main_frame_fixture.h"
 #include "diagram/triangle_geometry.h"
 #include "i18n/translation_dictionary.h"
 #include "model/balance.h"
@@ -90,7 +91,7 @@ class TgraphiqueTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ResetSharedState();
+        ResetProgramState();
         // Mass shares make the compositions below read as plain percentages.
         PercentageBasis() = kBasisMass;
         m_frame = new wxFrame(nullptr, wxID_ANY, "diagram test");
@@ -101,20 +102,7 @@ protected:
     void TearDown() override
     {
         m_frame->Destroy();
-        ResetSharedState();
-    }
-
-    static void ResetSharedState()
-    {
-        Meal().Clear();
-        CurrentFood() = FoodEntry();
-        MealAtSelection() = FoodEntry();
-        MealWithoutCurrent() = FoodEntry();
-        MealTotal() = FoodEntry();
-        BalanceReference() = FoodEntry();
-        EnergyUnit() = kUnitKJ;
-        PercentageBasis() = kBasisEnergy;
-        SetCurrentLanguage(kFrench);
+        ResetProgramState();
     }
 
     wxImage Render(bool printing = false, wxSize size = wxSize(600, 600))
