@@ -37,9 +37,6 @@ void MainFrame::OnPaint(wxPaintEvent& /*event*/)
         m_mealBalance->Refresh(true);
         m_mealBalance->Update();
     }
-    // The diagram has no state of its own: it follows every repaint of this window.
-    if (m_triangle)
-        m_triangle->Refresh(false);
     relayoutRequested = false;
 }
 

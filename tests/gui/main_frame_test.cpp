@@ -228,6 +228,59 @@ TEST_F(MainFrameTest, AnUnreadableFileLeavesTheCatalogueAndStillRaisesTheFlags)
     EXPECT_TRUE(m_frame->MealBalanceWindow()->refreshRequested);
 }
 
+TEST_F(MainFrameTest, AFileWithoutFoodsSaysTheListIsEmpty)
+{
+    Start();
+    WriteBytes(DataFile("empty.sapd"), {});
+    // Not taken for the older layout: the only message is the empty list's.
+    wxTEST_DIALOG(EXPECT_EQ(m_frame->LoadFoodFile(DataFile("empty.sapd")), 1),
+                  wxExpectModal<wxMessageDialog>(wxID_OK).Describe("Liste vide"));
+    EXPECT_EQ(m_frame->FoodChooser()->GetCount(), 0u);
+    // The balance food is added after the refill and listed at the next one.
+    EXPECT_EQ(Catalogue().Size(), 1u);
+    Paint();
+    EXPECT_EQ(ChooserItems(m_frame->FoodChooser()), std::vector<wxString>{"Equilibre"});
+}
+
+TEST_F(MainFrameTest, AnUnwritableDataDirectoryKeepsTheDefaultsInMemory)
+{
+    // The data directory does not exist, so the default file can be neither read
+    // nor created.
+    wxFileName::Rmdir(m_prefix->DataDir());
+    Build();
+    EXPECT_FALSE(wxFileExists(DataFile("defaut.sapd")));
+    EXPECT_EQ(Catalogue().Size(), 4u);
+    // The placeholders stay until a paint refills the chooser; "Un" is no food.
+    EXPECT_EQ(ChooserItems(m_frame->FoodChooser()),
+              (std::vector<wxString>{"Un", "Deux", "Trois"}));
+    EXPECT_EQ(CurrentFood(), FoodEntry());
+    EXPECT_TRUE(Meal().Empty());
+    m_frame->Show(true);
+    YieldFor(50);
+    Paint();
+    EXPECT_EQ(ChooserItems(m_frame->FoodChooser()),
+              (std::vector<wxString>{"Equilibre", "glu", "lip", "pro"}));
+}
+
+TEST_F(MainFrameTest, TheDiagramRepaintsWithTheMainWindow)
+{
+    Start();
+    int paints = 0;
+    m_frame->TrianglePanel()->Bind(wxEVT_PAINT, [&paints](wxPaintEvent& event) {
+        ++paints;
+        event.Skip(); // the panel still draws
+    });
+    ChooseFood("glu");
+    Command(MainIds().plus, wxEVT_BUTTON);
+    EXPECT_TRUE(WaitFor([&paints] { return paints > 0; }));
+    paints = 0;
+    Command(MainIds().english);
+    EXPECT_TRUE(WaitFor([&paints] { return paints > 0; }));
+    paints = 0;
+    Command(MainIds().percentageBasis);
+    EXPECT_TRUE(WaitFor([&paints] { return paints > 0; }));
+}
+
 TEST_F(MainFrameTest, ReadingAFileKeepsTheMeal)
 {
     Start();
