@@ -2,6 +2,8 @@
 # Runs a command under a private Xvfb. -displayfd lets the server pick a free
 # display itself, so parallel runs never race for the same display number.
 set -u
+# Leaks inside the desktop libraries (fontconfig, dbus, GTK) are not ours.
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp}
 dir=$(mktemp -d)
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" 2>"$dir/log" &
 server=$!

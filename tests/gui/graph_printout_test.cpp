@@ -276,7 +276,7 @@ TEST_F(MainFrameTest, PrintPreviewOpensTheTrianglePreview)
     wxPreviewFrame* preview = nullptr;
     for (wxWindow* child : m_frame->GetChildren())
     {
-        if (auto* p = wxDynamicCast(child, wxPreviewFrame))
+        if (auto* p = dynamic_cast<wxPreviewFrame*>(child))
             preview = p;
     }
     ASSERT_NE(preview, nullptr);
