@@ -26,6 +26,8 @@
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
+#include <gtk/gtk.h>
+
 #include <cstring>
 #include <vector>
 
@@ -140,6 +142,17 @@ TEST_F(MainFrameTest, WindowsStartAtTheirPlaces)
     EXPECT_EQ(m_frame->TrianglePanel()->GetToolTipText(), "Triangle");
     EXPECT_EQ(m_frame->EnergyGauge()->GetRange(), 20900);
     EXPECT_EQ(m_frame->UnitLabel()->GetLabel(), "kJ");
+}
+
+TEST_F(MainFrameTest, TheFoodChooserPopsUpAScrollingList)
+{
+    // As a menu, GTK builds one item per food and filling takes quadratic time; the
+    // list must already be in force for the constructor's own fill.
+    Build();
+    GtkComboBox* box = GTK_COMBO_BOX(m_frame->FoodChooser()->GetHandle());
+    AtkObject* popup = gtk_combo_box_get_popup_accessible(box);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_NE(atk_object_get_role(popup), ATK_ROLE_MENU);
 }
 
 TEST_F(MainFrameTest, ReadsAnExistingFileAndAddsTheBalanceFoodAfterTheRefill)
