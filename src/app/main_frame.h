@@ -1,5 +1,7 @@
 #pragma once
 
+#include "i18n/translation_dictionary.h"
+
 #include <wx/frame.h>
 #include <wx/string.h>
 
@@ -114,6 +116,9 @@ private:
     void CreateMenus();
     void CreateTools();
     void CreateControls();
+    /// The meal balance window rebuilds its text at its next paint, if it is shown.
+    void AskMealBalanceToRefresh();
+    void SwitchLanguage(Language language);
 
     wxString m_currentFileName;
     wxString m_dataDirectory;

@@ -96,8 +96,7 @@ void MainFrame::OnToggleUnit(wxCommandEvent& /*event*/)
     wxString& unit = EnergyUnit();
     unit = unit != kUnitKcal ? kUnitKcal : kUnitKJ;
     m_energyGauge->SetRange(unit != kUnitKcal ? 20900 : 5000);
-    if (m_mealBalance->IsShown())
-        m_mealBalance->refreshRequested = true;
+    AskMealBalanceToRefresh();
     relabelRequested = true;
     relayoutRequested = true;
     Refresh(true);
@@ -107,8 +106,7 @@ void MainFrame::OnTogglePercentBasis(wxCommandEvent& /*event*/)
 {
     wxString& basis = PercentageBasis();
     basis = basis != kBasisMass ? kBasisMass : kBasisEnergy;
-    if (m_mealBalance->IsShown())
-        m_mealBalance->refreshRequested = true;
+    AskMealBalanceToRefresh();
     relabelRequested = true;
     Refresh(true);
 }
@@ -138,23 +136,25 @@ void MainFrame::OnHelp(wxCommandEvent& /*event*/)
     m_help->Display(T("sapidorafrahlp"));
 }
 
-void MainFrame::OnLanguageFrench(wxCommandEvent& /*event*/)
+void MainFrame::SwitchLanguage(Language language)
 {
-    SetCurrentLanguage(kFrench);
+    // Nothing is relabelled before the next paint.
+    SetCurrentLanguage(language);
     relabelRequested = true;
     Refresh(true);
+}
+
+void MainFrame::OnLanguageFrench(wxCommandEvent& /*event*/)
+{
+    SwitchLanguage(kFrench);
 }
 
 void MainFrame::OnLanguageEnglish(wxCommandEvent& /*event*/)
 {
-    SetCurrentLanguage(kEnglish);
-    relabelRequested = true;
-    Refresh(true);
+    SwitchLanguage(kEnglish);
 }
 
 void MainFrame::OnLanguageSpanish(wxCommandEvent& /*event*/)
 {
-    SetCurrentLanguage(kSpanish);
-    relabelRequested = true;
-    Refresh(true);
+    SwitchLanguage(kSpanish);
 }

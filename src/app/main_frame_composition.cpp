@@ -12,6 +12,12 @@
 
 #include <cmath>
 
+void MainFrame::AskMealBalanceToRefresh()
+{
+    if (m_mealBalance->IsShown())
+        m_mealBalance->refreshRequested = true;
+}
+
 void MainFrame::SetCompositionMode(bool choosing)
 {
     m_choose->Enable(!choosing);
@@ -99,8 +105,7 @@ void MainFrame::StepQuantity(char sign)
         SetQuantity(current, current.GetQuantity() - step); // floors at 0.001 g
     MealTotal() = Sum(MealWithoutCurrent(), current);
     Meal().AccessOrCreate(current.GetName()) = current.GetValues();
-    if (m_mealBalance->IsShown())
-        m_mealBalance->refreshRequested = true;
+    AskMealBalanceToRefresh();
     relayoutRequested = true;
     Refresh(true);
     Update();
@@ -133,8 +138,7 @@ void MainFrame::OnPurge(wxCommandEvent& /*event*/)
     MealAtSelection() = FoodEntry();
     MealTotal() = FoodEntry();
     SetCompositionMode(true /*choosing*/);
-    if (m_mealBalance->IsShown())
-        m_mealBalance->refreshRequested = true;
+    AskMealBalanceToRefresh();
     relayoutRequested = true;
     Refresh(true);
     Update();
@@ -167,8 +171,7 @@ void MainFrame::OnAdjust(wxCommandEvent& /*event*/)
     rescale(MealTotal());
     rescale(CurrentFood());
 
-    if (m_mealBalance->IsShown())
-        m_mealBalance->refreshRequested = true;
+    AskMealBalanceToRefresh();
     Refresh(true);
 }
 
