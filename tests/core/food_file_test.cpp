@@ -245,13 +245,7 @@ TEST_F(FoodFileTest, ReadsBackWhatItWrote)
 TEST_F(FoodFileTest, ReadsEachLayoutAndDamagedFiles)
 {
     auto current = [](const char* name, std::int32_t group, float c, float p, float f, float q) {
-        NutrientValues v;
-        v.group = group;
-        v.carbohydrate = c;
-        v.protein = p;
-        v.fat = f;
-        v.quantity = q;
-        const FoodRecordBytes record = EncodeRecord(name, v);
+        const FoodRecordBytes record = EncodeRecord(name, NutrientValues{group, c, p, f, q});
         return Bytes(record.begin(), record.end());
     };
     // Older layout: name, carbohydrate, protein, fat, quantity, group byte, 3 unused bytes.

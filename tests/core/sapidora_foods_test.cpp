@@ -46,14 +46,9 @@ std::vector<std::string> Lines(const std::string& text)
 
 std::string Record(const char* latin1Name, std::int32_t group, float c, float p, float f, float q)
 {
-    NutrientValues v;
-    v.group = group;
-    v.carbohydrate = c;
-    v.protein = p;
-    v.fat = f;
-    v.quantity = q;
     // The name bytes are given as they stand in the file, Latin-1 included.
-    const FoodRecordBytes record = EncodeRecord(wxString(latin1Name, wxConvISO8859_1), v);
+    const FoodRecordBytes record = EncodeRecord(wxString(latin1Name, wxConvISO8859_1),
+                                                NutrientValues{group, c, p, f, q});
     return std::string(record.begin(), record.end());
 }
 
