@@ -1,11 +1,15 @@
 // The commands of the menu bar and the tool bar.
-#include "about/apropos.h"
 #include "app/main_frame.h"
+
+#include "about/apropos.h"
 #include "balance/bilan_repas.h"
+#include "diagram/tgraphique.h"
 #include "editor/fiche_edition.h"
 #include "i18n/translation_dictionary.h"
 #include "model/food_table.h"
 #include "model/nutrients.h"
+#include "print/graph_printout.h"
+#include "print/print_preview.h"
 
 #include <wx/bitmap.h>
 #include <wx/filedlg.h>
@@ -157,4 +161,11 @@ void MainFrame::OnLanguageEnglish(wxCommandEvent& /*event*/)
 void MainFrame::OnLanguageSpanish(wxCommandEvent& /*event*/)
 {
     SwitchLanguage(kSpanish);
+}
+
+void MainFrame::OnPrintPreview(wxCommandEvent& /*event*/)
+{
+    // "Liste 1" is shown; "Liste 2" is the one printed from the preview.
+    ShowPrintPreview(this, new GraphPrintout("Liste 1", *m_triangle),
+                     new GraphPrintout("Liste 2", *m_triangle), *m_printData, T(L"Aliments"));
 }

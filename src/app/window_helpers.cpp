@@ -1,8 +1,12 @@
 #include "app/window_helpers.h"
 
+#include "app/main_frame.h"
 #include "app/per_mille.h"
+#include "pictures/pictures.h"
 
 #include <wx/font.h>
+#include <wx/frame.h>
+#include <wx/icon.h>
 #include <wx/settings.h>
 #include <wx/window.h>
 
@@ -50,6 +54,15 @@ void SetSmallFont(wxWindow* win)
     win->SetFont(font);
 }
 
+void SetUpSecondaryWindow(wxFrame* window, int x, int y, int width, int height)
+{
+    window->Hide();
+    SetSmallFont(window);
+    window->SetBackgroundColour(SharedBackgroundColour());
+    window->SetSize(x, y, width, height, wxSIZE_AUTO);
+    window->SetIcon(wxIcon(pictures::AppIcon()));
+}
+
 MainFrame* TheMainFrame()
 {
     return g_mainFrame;
@@ -58,4 +71,14 @@ MainFrame* TheMainFrame()
 void RegisterMainFrame(MainFrame* frame)
 {
     g_mainFrame = frame;
+}
+
+wxWindow* TheMainWindow()
+{
+    return g_mainFrame;
+}
+
+wxString TheCurrentFileName()
+{
+    return g_mainFrame ? g_mainFrame->CurrentFileName() : wxString();
 }

@@ -3,8 +3,10 @@
 #include <wx/colour.h>
 #include <wx/gdicmn.h>
 
-class wxWindow;
 class MainFrame;
+class wxFrame;
+class wxString;
+class wxWindow;
 
 /// The background colour shared by the program's windows (the active border colour).
 const wxColour& SharedBackgroundColour();
@@ -20,6 +22,14 @@ void PlacePerMille(const wxPoint& position, const wxSize& size, const wxWindow* 
 /// Gives the window its own font at 8 points.
 void SetSmallFont(wxWindow* win);
 
+/// What the three secondary windows share at construction: the small font, the
+/// background, the application icon, the given rectangle (wxSIZE_AUTO), hidden.
+void SetUpSecondaryWindow(wxFrame* window, int x, int y, int width, int height);
+
 /// The process-wide main window; nullptr before it registers and after it is gone.
 MainFrame* TheMainFrame();
 void RegisterMainFrame(MainFrame* frame);
+/// The same, as the plain window the secondary windows enable and refresh.
+wxWindow* TheMainWindow();
+/// The name of the food file the main window reads and writes; empty without one.
+wxString TheCurrentFileName();

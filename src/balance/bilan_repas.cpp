@@ -2,9 +2,6 @@
 
 #include "app/window_helpers.h"
 #include "model/food_table.h"
-#include "pictures/pictures.h"
-
-#include <wx/icon.h>
 
 wxBEGIN_EVENT_TABLE(BilanRepas, wxFrame)
     EVT_CLOSE(BilanRepas::OnClose)
@@ -15,11 +12,8 @@ BilanRepas::BilanRepas(wxWindow* parent, wxWindowID id)
               wxDEFAULT_FRAME_STYLE | wxFULL_REPAINT_ON_RESIZE),
       table(&Meal())
 {
-    SetSmallFont(this);
-    SetBackgroundColour(SharedBackgroundColour());
     const wxRect& r = DefaultFrameRect();
-    SetSize(r.x + r.width, r.y, 300, 350, wxSIZE_AUTO);
-    SetIcon(wxIcon(pictures::AppIcon()));
+    SetUpSecondaryWindow(this, r.x + r.width, r.y, 300, 350);
 }
 
 void BilanRepas::OnClose(wxCloseEvent& /*event*/)

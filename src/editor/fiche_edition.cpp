@@ -1,10 +1,6 @@
 #include "editor/fiche_edition.h"
 
-#include "app/main_frame.h"
 #include "app/window_helpers.h"
-#include "pictures/pictures.h"
-
-#include <wx/icon.h>
 
 wxBEGIN_EVENT_TABLE(FicheEdition, wxFrame)
     EVT_CLOSE(FicheEdition::OnClose)
@@ -16,16 +12,13 @@ FicheEdition::FicheEdition(wxWindow* parent, wxWindowID id, FoodTable& catalogue
               wxDEFAULT_FRAME_STYLE | wxFULL_REPAINT_ON_RESIZE),
       m_catalogue(catalogue), m_currentFileName(currentFileName)
 {
-    SetSmallFont(this);
-    SetBackgroundColour(SharedBackgroundColour());
     const wxRect& r = DefaultFrameRect();
-    SetSize(r.x, r.y + r.height, r.width, 155, wxSIZE_AUTO);
-    SetIcon(wxIcon(pictures::AppIcon()));
+    SetUpSecondaryWindow(this, r.x, r.y + r.height, r.width, 155);
 }
 
 void FicheEdition::OnClose(wxCloseEvent& /*event*/)
 {
-    if (MainFrame* main = TheMainFrame())
+    if (wxWindow* main = TheMainWindow())
     {
         main->Enable(true);
         main->Refresh(true);

@@ -1,23 +1,14 @@
-// The main window's print preview of the triangle diagram.
-#include "app/main_frame.h"
-
-#include "diagram/tgraphique.h"
-#include "i18n/translation_dictionary.h"
-#include "print/graph_printout.h"
+#include "print/print_preview.h"
 
 #include <wx/cmndata.h>
 #include <wx/msgdlg.h>
 #include <wx/print.h>
 
-void MainFrame::OnPrintPreview(wxCommandEvent& /*event*/)
+void ShowPrintPreview(wxWindow* parent, wxPrintout* shown, wxPrintout* printed,
+                      const wxPrintData& settings, const wxString& title)
 {
-    wxPrintDialogData printDialogData(PrintData());
-
-    // "Liste 1" is shown; "Liste 2" is the one printed from the preview. The preview
-    // owns both.
-    wxPrintPreview* preview =
-        new wxPrintPreview(new GraphPrintout("Liste 1", *TrianglePanel()),
-                           new GraphPrintout("Liste 2", *TrianglePanel()), &printDialogData);
+    wxPrintDialogData printDialogData(settings);
+    wxPrintPreview* preview = new wxPrintPreview(shown, printed, &printDialogData);
     if (!preview->IsOk())
     {
         delete preview;
@@ -28,7 +19,7 @@ void MainFrame::OnPrintPreview(wxCommandEvent& /*event*/)
     }
 
     wxPreviewFrame* frame =
-        new wxPreviewFrame(preview, this, T(L"Aliments"), wxPoint(100, 100), wxSize(600, 650),
+        new wxPreviewFrame(preview, parent, title, wxPoint(100, 100), wxSize(600, 650),
                            wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT, "frame");
     frame->Centre(wxBOTH);
     frame->Initialize();

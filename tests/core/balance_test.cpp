@@ -2,6 +2,7 @@
 #include "model/balance.h"
 #include "model/food_entry.h"
 #include "model/food_table.h"
+#include "model/program_state.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +18,7 @@ protected:
     void SetUp() override { Reset(); }
     void TearDown() override { Reset(); }
 
-    static void Reset()
-    {
-        Catalogue().Clear();
-        Meal().Clear();
-        BalanceReference() = FoodEntry();
-        SetCurrentLanguage(kFrench);
-    }
+    static void Reset() { ResetProgramState(); }
 };
 
 std::vector<FoodEntry> Entries(const FoodTable& table)

@@ -2,6 +2,7 @@
 #include "model/food_entry.h"
 #include "model/food_table.h"
 #include "model/nutrients.h"
+#include "model/program_state.h"
 
 #include <gtest/gtest.h>
 
@@ -26,12 +27,7 @@ protected:
     void SetUp() override { Reset(); }
     void TearDown() override { Reset(); }
 
-    static void Reset()
-    {
-        EnergyUnit() = L"kJ";
-        PercentageBasis() = kEnergyBasis;
-        SetCurrentLanguage(kFrench);
-    }
+    static void Reset() { ResetProgramState(); }
 };
 
 FoodEntry BalanceFood()

@@ -9,10 +9,6 @@
 
 #include <memory>
 
-/// Resets every process-wide value the program keeps, so tests in one process do
-/// not see each other's meal, catalogue, settings or language.
-void ResetProgramState();
-
 /// A main window built in a fresh data directory (a temporary prefix), with LANG
 /// as the test sets it. The window is destroyed at the end of the test.
 class MainFrameTest : public ::testing::Test

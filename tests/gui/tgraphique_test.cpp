@@ -6,6 +6,7 @@
 #include "model/composition.h"
 #include "model/food_table.h"
 #include "model/nutrients.h"
+#include "model/program_state.h"
 
 #include <gtest/gtest.h>
 

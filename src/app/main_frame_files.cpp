@@ -1,7 +1,8 @@
 // The main window's side of food files: where the current file lies, writing and
 // reading it into the catalogue, and what the other windows learn of a reading.
-#include "app/combo_list_mode.h"
 #include "app/main_frame.h"
+
+#include "app/combo_list_mode.h"
 #include "balance/bilan_repas.h"
 #include "editor/fiche_edition.h"
 #include "files/food_file.h"

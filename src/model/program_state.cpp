@@ -1,0 +1,22 @@
+#include "model/program_state.h"
+
+#include "i18n/translation_dictionary.h"
+#include "model/balance.h"
+#include "model/composition.h"
+#include "model/food_table.h"
+#include "model/nutrients.h"
+
+void ResetProgramState()
+{
+    Catalogue().Clear();
+    Meal().Clear();
+    CurrentFood() = FoodEntry();
+    MealAtSelection() = FoodEntry();
+    MealWithoutCurrent() = FoodEntry();
+    MealTotal() = FoodEntry();
+    BalanceReference() = FoodEntry();
+    IncrementStep() = 5;
+    EnergyUnit() = kUnitKJ;
+    PercentageBasis() = kBasisEnergy;
+    SetCurrentLanguage(kFrench);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+class wxPrintData;
+class wxPrintout;
+class wxString;
+class wxWindow;
+
+/// Opens the print preview every print command uses: shown is drawn in the preview,
+/// printed is the one printed from it (the preview owns both). The settings are copied;
+/// nothing chosen in the preview is written back. When the preview cannot be made, an
+/// English message box says so and both printouts are deleted.
+void ShowPrintPreview(wxWindow* parent, wxPrintout* shown, wxPrintout* printed,
+                      const wxPrintData& settings, const wxString& title);
