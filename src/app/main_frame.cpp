@@ -103,12 +103,7 @@ MainFrame::MainFrame()
     CreateTools();
     CreateControls();
 
-    if (LoadFoodFile(FoodFilePath()) == 0)
-    {
-        wxCommandEvent unused;
-        SaveFoodFile(unused);
-        LoadFoodFile(FoodFilePath());
-    }
+    LoadDefaultFoodFile();
 
     wxCommandEvent selection;
     OnFoodSelected(selection);

@@ -45,7 +45,8 @@ public:
     void RefillFoodChooser();
     /// 0: cannot be opened; 1: read (current layout, or older layout converted).
     int LoadFoodFile(const wxString& path);
-    bool ImportLegacyFoodFile(const wxString& path);
+    /// Tells the user, once per reading, that a file of the older layout was converted.
+    void TellLegacyConversion();
 
     // Meal composition.
     void SetCompositionMode(bool choosing);
@@ -116,6 +117,11 @@ private:
     void CreateMenus();
     void CreateTools();
     void CreateControls();
+    /// Reads the default food file at start-up, creating it when missing.
+    void LoadDefaultFoodFile();
+    /// What every reading ends with, even one that failed: the editor and the meal
+    /// balance window follow, and the main window repaints.
+    void AskWindowsToFollowReading();
     /// The meal balance window rebuilds its text at its next paint, if it is shown.
     void AskMealBalanceToRefresh();
     void SwitchLanguage(Language language);

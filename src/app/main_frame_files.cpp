@@ -13,7 +13,7 @@
 #include <wx/combobox.h>
 #include <wx/msgdlg.h>
 
-#include <vector>
+#include <optional>
 
 wxString MainFrame::FoodFilePath() const
 {
@@ -50,38 +50,49 @@ void MainFrame::RefillFoodChooser()
 int MainFrame::LoadFoodFile(const wxString& path)
 {
     int result = 0;
-    std::vector<std::uint8_t> bytes;
-    if (ReadFileBytes(path, bytes))
+    // The core loader reads both layouts; the catalogue stays as it was when the
+    // file cannot be opened.
+    const std::optional<FoodFileLayout> layout = ReadFoodFile(path, Catalogue());
+    if (layout)
     {
-        FoodTable& catalogue = Catalogue();
-        catalogue.Clear();
-        DecodeCurrentRecords(bytes, catalogue);
-        if (DetectLayout(catalogue) == FoodFileLayout::Legacy)
-            result = ImportLegacyFoodFile(path) ? 1 : 0;
-        else
-            result = 1;
+        result = 1;
+        if (*layout == FoodFileLayout::Legacy)
+            TellLegacyConversion();
         RefillFoodChooser();
         UpdateBalanceReference();
     }
+    AskWindowsToFollowReading();
+    return result;
+}
+
+void MainFrame::AskWindowsToFollowReading()
+{
     m_editor->resetRequested = true;
     m_editor->catalogueChanged = true;
     m_mealBalance->refreshRequested = true;
     Refresh(true);
-    return result;
 }
 
-bool MainFrame::ImportLegacyFoodFile(const wxString& path)
+void MainFrame::TellLegacyConversion()
 {
-    const TranslationDictionary dict = BuildDictionary();
-    std::vector<std::uint8_t> bytes;
-    if (!ReadFileBytes(path, bytes))
-        return false;
-    FoodTable& catalogue = Catalogue();
-    catalogue.Clear();
-    wxMessageBox(Translate(dict, L"Ce fichier est r\u00E9cup\u00E9r\u00E9 de l'ancien format. "
-                                 L"Enregistrez le sous un nouveau nom si vous voulez "
-                                 L"conservez l'original"),
+    wxMessageBox(T(L"Ce fichier est r\u00E9cup\u00E9r\u00E9 de l'ancien format. "
+                   L"Enregistrez le sous un nouveau nom si vous voulez conservez l'original"),
                  "Message", wxOK | wxCENTRE, nullptr);
-    DecodeLegacyRecords(bytes, catalogue);
-    return true;
+}
+
+void MainFrame::LoadDefaultFoodFile()
+{
+    // A missing default file is what every first run meets: it is created without a
+    // word. A file that exists but cannot be read, or that cannot be created, is
+    // still reported through the toolkit's log.
+    if (!FoodFileMissing(FoodFilePath()) && LoadFoodFile(FoodFilePath()) != 0)
+        return;
+    wxCommandEvent unused;
+    SaveFoodFile(unused);
+    // Not created (reported by the writer): the built-in catalogue stays in memory
+    // for this run, and a second failed reading would only repeat the report.
+    if (FoodFileMissing(FoodFilePath()))
+        AskWindowsToFollowReading();
+    else
+        LoadFoodFile(FoodFilePath());
 }

@@ -338,6 +338,12 @@ std::optional<FoodFileLayout> ReadFoodFile(const wxString& path, FoodTable& tabl
     return DecodeFoodFile(bytes, table);
 }
 
+bool FoodFileMissing(const wxString& path)
+{
+    struct stat st;
+    return ::stat(NativePath(path).c_str(), &st) != 0 && errno == ENOENT;
+}
+
 bool WriteFoodFile(const wxString& path, const FoodTable& table)
 {
     std::vector<std::uint8_t> bytes;

@@ -61,9 +61,16 @@ FoodFileLayout DetectLayout(const FoodTable& readInCurrentLayout);
 /// older layout, the conversion; no message, no balance food.
 FoodFileLayout DecodeFoodFile(const std::vector<std::uint8_t>& bytes, FoodTable& table);
 
-/// Reads a food file the way the program does (layout check and older-layout
-/// conversion, no message, no balance food). Nothing when it cannot be opened.
+/// The one food file loader, for the program and the companion command alike: reads
+/// a food file with the layout check and the older-layout conversion (no message, no
+/// balance food). Nothing, and table untouched, when it cannot be opened (reported
+/// through the toolkit's log).
 std::optional<FoodFileLayout> ReadFoodFile(const wxString& path, FoodTable& table);
+
+/// True when nothing at all exists at path (a dangling symbolic link counts as
+/// missing), so that a reader can tell an expected absence from a failure without
+/// anything being logged.
+bool FoodFileMissing(const wxString& path);
 
 /// Every food of table, in order, as current-layout records, written so that the
 /// previous file survives any failure: temporary file in the same directory, every
