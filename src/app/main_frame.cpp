@@ -2,6 +2,7 @@
 
 #include "about/apropos.h"
 #include "app/combo_list_mode.h"
+#include "app/command_table.h"
 #include "app/identifiers.h"
 #include "app/window_helpers.h"
 #include "balance/bilan_repas.h"
@@ -127,44 +128,19 @@ MainFrame::~MainFrame()
 void MainFrame::CreateMenus()
 {
     const MainIdentifiers& ids = MainIds();
-    auto add = [](wxMenu* menu, int id, const wxString& text, const wxString& help,
-                  wxItemKind kind = wxITEM_NORMAL) {
-        menu->Append(new wxMenuItem(menu, id, text, help, kind));
-    };
-
-    wxMenu* files = new wxMenu;
-    add(files, ids.open, "Ouvrir", "Charge un fichier");
-    add(files, ids.save, "Enregistrer", "Sauve le fichier en cours");
-    add(files, ids.saveAs, "Enregistrer sous...", "Sauv sous un nouveau nom");
-    add(files, ids.print, "Impression", "Imprime le diagramme");
-    files->AppendSeparator();
-    add(files, ids.quit, "Quitter", "Quit the application");
-
-    wxMenu* tools = new wxMenu;
-    add(tools, ids.availableFoods, "Aliments disponibles", "Aliments disponibles");
-    add(tools, ids.mealBalance, "Bilan repas", "Bilan repas");
-    add(tools, ids.foodEditor, "Editeur d'aliments", "Editeur d'aliments");
-
-    wxMenu* parameters = new wxMenu;
-    add(parameters, ids.unit, L"Unit\u00E9", L"Unit\u00E9");
-    add(parameters, ids.percentageBasis, "Pourcentage de ", "Pourcentage de ");
-
-    wxMenu* languages = new wxMenu;
-    add(languages, ids.french, L"Fran\u00E7ais", L"Version Fran\u00E7aise", wxITEM_CHECK);
-    add(languages, ids.english, "English", "English version", wxITEM_CHECK);
-    add(languages, ids.spanish, "Castellano", L"Versi\u00F3n Castellana", wxITEM_CHECK);
-
-    wxMenu* help = new wxMenu;
-    add(help, ids.disclaimer, "Avertissement", "Avertissement");
-    add(help, ids.about, "A propos", "A propos");
-    add(help, ids.help, "Aide", "Aide sur Sapidora");
-
     wxMenuBar* bar = new wxMenuBar;
-    bar->Append(files, "Fichiers");
-    bar->Append(tools, "Outils");
-    bar->Append(parameters, L"Param\u00E8tres");
-    bar->Append(languages, "Langage");
-    bar->Append(help, "Aide");
+    for (const MenuText& menuText : MenuTable())
+    {
+        wxMenu* menu = new wxMenu;
+        for (const MenuItemText& item : menuText.items)
+        {
+            if (item.id)
+                menu->Append(new wxMenuItem(menu, ids.*item.id, item.french, item.help, item.kind));
+            else
+                menu->AppendSeparator();
+        }
+        bar->Append(menu, menuText.title);
+    }
     SetMenuBar(bar);
 }
 
@@ -173,38 +149,15 @@ void MainFrame::CreateTools()
     const MainIdentifiers& ids = MainIds();
     wxImage::AddHandler(new wxXPMHandler);
     wxToolBar* bar = CreateToolBar(wxNO_BORDER | wxTB_HORIZONTAL, ids.toolBar);
-
-    const wxBitmap open(pictures::OpenTool());
-    const wxBitmap save(pictures::SaveTool());
-    const wxBitmap print(pictures::PrintTool());
-    const wxBitmap balance(pictures::MealBalanceTool());
-    const wxBitmap catalogue(pictures::CatalogueTool());
-    const wxBitmap french(pictures::FrenchFlag());
-    const wxBitmap english(pictures::EnglishFlag());
-    const wxBitmap spanish(pictures::SpanishFlag());
-    const wxBitmap help(pictures::HelpTool());
-    const wxBitmap quit(pictures::QuitTool());
-    bar->SetToolBitmapSize(open.GetSize());
-
-    auto add = [bar](int id, const wxString& label, const wxBitmap& picture,
-                     wxItemKind kind, const wxString& shortHelp) {
-        bar->AddTool(id, label, picture, wxNullBitmap, kind, shortHelp, wxEmptyString);
-    };
-    add(ids.open, "Fichiers", open, wxITEM_NORMAL, "Fichiers");
-    add(ids.save, "Sauve le fichier en cours", save, wxITEM_NORMAL, "Sauve le fichier en cours");
-    add(ids.print, "Imprime", print, wxITEM_NORMAL, "Imprime le triangle");
-    bar->AddSeparator();
-    add(ids.mealBalance, "Bilan repas", balance, wxITEM_NORMAL, "Bilan repas");
-    add(ids.availableFoods, "Aliments disponibles", catalogue, wxITEM_NORMAL,
-        "Aliments disponibles");
-    bar->AddSeparator();
-    add(ids.french, L"Fran\u00E7ais", french, wxITEM_RADIO, L"Fran\u00E7ais");
-    add(ids.english, "English", english, wxITEM_RADIO, "English");
-    add(ids.spanish, L"espa\u00F1ol", spanish, wxITEM_RADIO, L"espa\u00F1ol");
-    bar->AddSeparator();
-    add(ids.help, "Aide", help, wxITEM_NORMAL, "Aide");
-    bar->AddSeparator();
-    add(ids.quit, "Quitter", quit, wxITEM_NORMAL, "Sortie");
+    bar->SetToolBitmapSize(wxBitmap(pictures::OpenTool()).GetSize());
+    for (const ToolText& tool : ToolTable())
+    {
+        if (tool.id)
+            bar->AddTool(ids.*tool.id, tool.label, wxBitmap(tool.picture()), wxNullBitmap,
+                         tool.kind, tool.shortHelp, wxEmptyString);
+        else
+            bar->AddSeparator();
+    }
     bar->Realize();
     SetToolBar(bar);
 }

@@ -1,6 +1,8 @@
 // Meal composition: choosing a food, stepping its quantity, purging and adjusting.
 #include "app/main_frame.h"
+
 #include "balance/bilan_repas.h"
+#include "model/adjust.h"
 #include "model/composition.h"
 #include "model/food_table.h"
 #include "model/nutrients.h"
@@ -11,6 +13,7 @@
 #include <wx/textctrl.h>
 
 #include <cmath>
+#include <optional>
 
 void MainFrame::AskMealBalanceToRefresh()
 {
@@ -146,31 +149,11 @@ void MainFrame::OnPurge(wxCommandEvent& /*event*/)
 
 void MainFrame::OnAdjust(wxCommandEvent& /*event*/)
 {
-    double target = 0.0;
-    // A decimal number with a point, whatever the locale; an overflowing or
-    // non-finite value is not a number of energy either.
-    if (!m_energyField->GetLineText(0).ToCDouble(&target) || !std::isfinite(target))
+    // A text that is not a number, or a target the meal cannot reach in finite
+    // numbers, changes nothing.
+    const std::optional<double> target = ParseUserNumber(m_energyField->GetLineText(0));
+    if (!target || !AdjustMealToEnergy(*target))
         return;
-    FoodTable& meal = Meal();
-    if (meal.Empty())
-        return;
-    const float energy = Energy(GroupSum(meal, 7));
-    const double ratio = target / static_cast<double>(energy);
-
-    auto rescale = [ratio](FoodEntry& e) {
-        SetQuantity(e, static_cast<float>(static_cast<double>(e.GetQuantity()) * ratio));
-    };
-    for (auto it = meal.begin(); it != meal.end(); ++it)
-    {
-        FoodEntry entry = *it;
-        rescale(entry);
-        *meal.Find(entry.GetName()) = entry.GetValues();
-    }
-    rescale(MealAtSelection());
-    rescale(MealWithoutCurrent());
-    rescale(MealTotal());
-    rescale(CurrentFood());
-
     AskMealBalanceToRefresh();
     Refresh(true);
 }

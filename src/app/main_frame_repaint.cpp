@@ -1,6 +1,8 @@
 // The paint of the main window carries out what the handlers asked for: relabel,
 // place the controls, bring enabled states, gauge and chooser up to date.
+#include "app/command_table.h"
 #include "app/identifiers.h"
+#include "app/per_mille.h"
 #include "app/main_frame.h"
 #include "app/window_helpers.h"
 #include "balance/bilan_repas.h"
@@ -22,6 +24,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
+
+#include <climits>
 
 void MainFrame::OnPaint(wxPaintEvent& /*event*/)
 {
@@ -57,21 +61,12 @@ void MainFrame::RelabelPass()
     for (size_t i = 0; i < bar->GetMenuCount(); ++i)
         bar->SetMenuLabel(i, TranslateShown(dict, bar->GetMenuLabel(i)));
 
-    bar->SetLabel(ids.saveAs, tr("Enregistrer sous..."));
-    bar->SetLabel(ids.open, tr("Ouvrir"));
-    bar->SetLabel(ids.save, tr("Enregistrer"));
-    bar->SetLabel(ids.quit, tr("Quitter"));
-    bar->SetLabel(ids.print, tr("Impression"));
-    bar->SetLabel(ids.mealBalance, tr("Bilan repas"));
-    bar->SetLabel(ids.availableFoods, tr("Aliments disponibles"));
-    bar->SetLabel(ids.foodEditor, tr("Editeur d'aliments"));
+    for (const MenuText& menu : MenuTable())
+        for (const MenuItemText& item : menu.items)
+            if (item.id && item.relabel == MenuRelabel::FromFrench)
+                bar->SetLabel(ids.*item.id, tr(item.french));
     bar->SetLabel(ids.unit, tr(L"\u00E9nergie en ") + EnergyUnit());
     bar->SetLabel(ids.percentageBasis, tr("Pourcentage de ") + tr(PercentageBasis()));
-    bar->SetLabel(ids.disclaimer, tr("Avertissement"));
-    bar->SetLabel(ids.about, tr("A propos"));
-    bar->SetLabel(ids.help, tr("Aide"));
-    bar->SetLabel(ids.french, tr(L"Fran\u00E7ais"));
-    bar->SetLabel(ids.english, tr("English"));
 
     const Language language = CurrentLanguage();
     bar->Check(ids.french, language == kFrench);
@@ -83,13 +78,9 @@ void MainFrame::RelabelPass()
     tools->ToggleTool(ids.english, language == kEnglish);
     tools->ToggleTool(ids.spanish, language == kSpanish);
 
-    tools->SetToolShortHelp(ids.open, tr("Ouvrir"));
-    tools->SetToolShortHelp(ids.save, tr("Sauve le fichier en cours"));
-    tools->SetToolShortHelp(ids.print, tr("Impression"));
-    tools->SetToolShortHelp(ids.mealBalance, tr("Bilan repas"));
-    tools->SetToolShortHelp(ids.availableFoods, tr("Aliments disponibles"));
-    tools->SetToolShortHelp(ids.help, tr("Aide"));
-    tools->SetToolShortHelp(ids.quit, tr("Quitter"));
+    for (const ToolText& tool : ToolTable())
+        if (tool.id && tool.relabelHelp)
+            tools->SetToolShortHelp(ids.*tool.id, tr(tool.relabelHelp));
 
     bar->Refresh();
     tools->Refresh(true);
@@ -122,11 +113,17 @@ void MainFrame::LayoutPass()
 void MainFrame::StatePass()
 {
     const FoodTable& meal = Meal();
-    m_adjust->Enable(static_cast<int>(Energy(GroupSum(meal, 7))) > 0);
-    m_purge->Enable(!meal.Empty());
+    // Each setter below makes the toolkit paint again even when nothing changes, so
+    // a value is set only when it differs: an idle window then stays idle.
+    const bool canAdjust = GaugeValue(Energy(GroupSum(meal, 7)), INT_MAX) > 0;
+    if (m_adjust->IsThisEnabled() != canAdjust)
+        m_adjust->Enable(canAdjust);
+    if (m_purge->IsThisEnabled() == meal.Empty())
+        m_purge->Enable(!meal.Empty());
     // The gauge shows full above its range.
-    const int energy = static_cast<int>(Energy(MealTotal()));
-    m_energyGauge->SetValue(std::max(0, std::min(energy, m_energyGauge->GetRange())));
+    const int value = GaugeValue(Energy(MealTotal()), m_energyGauge->GetRange());
+    if (m_energyGauge->GetValue() != value)
+        m_energyGauge->SetValue(value);
     if (m_editor->catalogueChanged)
     {
         RefillFoodChooser();

@@ -12,3 +12,13 @@ int PerMilleExtent(int clientExtent, int perMille)
     const float unit = static_cast<float>(clientExtent / 1000.0);
     return static_cast<int>(unit * static_cast<float>(perMille));
 }
+
+int GaugeValue(float energy, int range)
+{
+    const double e = static_cast<double>(energy);
+    if (!(e > 0.0)) // NaN and everything below 1 truncate to 0 or less
+        return 0;
+    if (e >= static_cast<double>(range))
+        return range;
+    return static_cast<int>(e);
+}

@@ -5,3 +5,8 @@
 /// give a position of 27 but a size of 26.
 int PerMillePosition(int clientExtent, int perMille);
 int PerMilleExtent(int clientExtent, int perMille);
+
+/// An energy as a gauge position in [0, range]: truncated toward zero like the
+/// integer conversion it replaces, but defined for any float (NaN gives 0, values
+/// beyond the range give the range).
+int GaugeValue(float energy, int range);

@@ -1,0 +1,81 @@
+#include "model/adjust.h"
+
+#include "model/composition.h"
+#include "model/food_table.h"
+#include "model/nutrients.h"
+
+#include <cmath>
+#include <vector>
+
+namespace
+{
+bool Finite(const FoodEntry& e)
+{
+    return std::isfinite(e.GetCarbohydrate()) && std::isfinite(e.GetProtein()) &&
+           std::isfinite(e.GetFat()) && std::isfinite(e.GetQuantity()) &&
+           std::isfinite(Energy(e));
+}
+} // namespace
+
+std::optional<double> ParseUserNumber(const wxString& text)
+{
+    wxString number = text;
+    number.Trim(true).Trim(false);
+    // People typing in French write a decimal comma; one comma and no point is read
+    // as a decimal separator, anything else stays as typed and must parse as is.
+    if (number.Freq(',') == 1 && number.Find('.') == wxNOT_FOUND)
+        number.Replace(",", ".");
+    double value = 0.0;
+    if (!number.ToCDouble(&value) || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+bool AdjustMealToEnergy(double target)
+{
+    FoodTable& meal = Meal();
+    if (meal.Empty())
+        return false;
+    const float energy = Energy(GroupSum(meal, 7));
+    const double ratio = target / static_cast<double>(energy);
+    if (!std::isfinite(ratio))
+        return false;
+
+    auto rescale = [ratio](FoodEntry& e) {
+        SetQuantity(e, static_cast<float>(static_cast<double>(e.GetQuantity()) * ratio));
+    };
+
+    // Everything is scaled on copies first, so that an absurd target leaves the meal
+    // as it was instead of half-scaled or full of infinities.
+    std::vector<FoodEntry> foods;
+    foods.reserve(meal.Size());
+    for (const FoodEntry& food : meal)
+    {
+        FoodEntry scaled = food;
+        rescale(scaled);
+        if (!Finite(scaled))
+            return false;
+        foods.push_back(scaled);
+    }
+    FoodEntry* working[] = {&MealAtSelection(), &MealWithoutCurrent(), &MealTotal(),
+                            &CurrentFood()};
+    FoodEntry scaledWorking[4];
+    for (int i = 0; i < 4; ++i)
+    {
+        scaledWorking[i] = *working[i];
+        rescale(scaledWorking[i]);
+        if (!Finite(scaledWorking[i]))
+            return false;
+    }
+    FoodTable scaledMeal;
+    for (const FoodEntry& food : foods)
+        scaledMeal.Insert(food.GetName(), food.GetValues());
+    if (!std::isfinite(Energy(GroupSum(scaledMeal, 7))))
+        return false;
+
+    for (const FoodEntry& food : foods)
+        *meal.Find(food.GetName()) = food.GetValues();
+    for (int i = 0; i < 4; ++i)
+        *working[i] = scaledWorking[i];
+    return true;
+}
