@@ -94,6 +94,8 @@ public:
     const wxString& CurrentDirectory() const { return m_currentDirectory; }
     const wxString& DataDirectory() const { return m_dataDirectory; }
     void SetCurrentFile(const wxString& directory, const wxString& name);
+    /// Makes path the current food file, as the file dialogs do.
+    void PointAt(const wxString& path);
     APropos* AboutWindow() const { return m_about; }
     BilanRepas* MealBalanceWindow() const { return m_mealBalance; }
     FicheEdition* FoodEditor() const { return m_editor; }

@@ -13,6 +13,7 @@
 
 #include <wx/bitmap.h>
 #include <wx/filedlg.h>
+#include <wx/filename.h>
 #include <wx/gauge.h>
 #include <wx/html/helpctrl.h>
 #include <wx/image.h>
@@ -26,6 +27,15 @@ wxString FoodFileFilter()
 }
 } // namespace
 
+void MainFrame::PointAt(const wxString& path)
+{
+    // The full path the user chose or typed: on this toolkit the dialog's directory is
+    // the folder it shows, which need not be the folder of a typed path.
+    const wxFileName file(path);
+    m_currentDirectory = file.GetPath();
+    m_currentFileName = file.GetFullName();
+}
+
 void MainFrame::OnOpen(wxCommandEvent& /*event*/)
 {
     wxFileDialog dialog(this, T("Ouvrir un fichier d'aliments"), wxEmptyString, wxEmptyString,
@@ -34,8 +44,7 @@ void MainFrame::OnOpen(wxCommandEvent& /*event*/)
     dialog.SetDirectory(m_currentDirectory);
     if (dialog.ShowModal() != wxID_OK)
         return;
-    m_currentDirectory = dialog.GetDirectory();
-    m_currentFileName = dialog.GetFilename();
+    PointAt(dialog.GetPath());
     LoadFoodFile(FoodFilePath());
 }
 
@@ -47,8 +56,7 @@ void MainFrame::OnSaveAs(wxCommandEvent& event)
     dialog.SetDirectory(m_currentDirectory);
     if (dialog.ShowModal() == wxID_OK)
     {
-        m_currentDirectory = dialog.GetDirectory();
-        m_currentFileName = dialog.GetFilename();
+        PointAt(dialog.GetPath());
         SaveFoodFile(event);
     }
     Refresh(true);

@@ -1,0 +1,245 @@
+// Faults that once lost data or showed wrong numbers: file dialogs with typed paths,
+// absurd or comma-typed "Ajuste" targets, a busy idle window, a noisy first run.
+#include "main_frame_fixture.h"
+
+#include "model/program_state.h"
+
+#include "app/identifiers.h"
+#include "files/food_file.h"
+#include "model/composition.h"
+#include "model/food_table.h"
+#include "model/nutrients.h"
+
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/gauge.h>
+#include <wx/log.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+#include <wx/textctrl.h>
+
+#include <cmath>
+#include <vector>
+
+namespace
+{
+/// Collects what is logged while it lives.
+class LogCapture : public wxLog
+{
+public:
+    LogCapture() : m_previous(wxLog::SetActiveTarget(this)) {}
+    ~LogCapture() override { wxLog::SetActiveTarget(m_previous); }
+
+    std::vector<wxString> errors;
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo&) override
+    {
+        if (level <= wxLOG_Warning)
+            errors.push_back(msg);
+    }
+
+private:
+    wxLog* m_previous;
+};
+
+/// Types a full path into the next file dialog's name field and presses Enter, as a
+/// user does; the dialog shows the folder it was opened in, not the typed one. The
+/// toolkit's dialog only reports its path once really shown, so it is shown for real.
+void TypeIntoNextFileDialog(const wxString& path)
+{
+    wxTimer* timer = new wxTimer;
+    timer->Bind(wxEVT_TIMER, [timer, path](wxTimerEvent&) {
+        wxUIActionSimulator sim;
+        sim.Char('a', wxMOD_CONTROL); // the proposed name, whole
+        YieldFor(100);
+        sim.Text(path.utf8_str());
+        YieldFor(300);
+        sim.Char(WXK_RETURN);
+        timer->Stop();
+    });
+    timer->StartOnce(1500);
+}
+
+FoodTable TwoFoods()
+{
+    FoodTable foods;
+    foods.Insert(FoodEntry("Pain", 50, 8, 2, 100, 2));
+    foods.Insert(FoodEntry("Pomme", 12, 0, 0, 100, 4));
+    return foods;
+}
+} // namespace
+
+TEST_F(MainFrameTest, SaveAsWritesToTheTypedPathNotTheShownFolder)
+{
+    Start();
+    TemporaryPrefix other;
+    wxFileName::Mkdir(other.DataDir(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    const wxString typed = other.DataDir() + "/repas.sapd";
+    ASSERT_TRUE(WriteFoodFile(DataFile("repas.sapd"), TwoFoods()));
+
+    TypeIntoNextFileDialog(typed);
+    Command(MainIds().saveAs);
+
+    EXPECT_EQ(m_frame->FoodFilePath(), typed);
+    FoodTable written;
+    ASSERT_TRUE(ReadFoodFile(typed, written));
+    EXPECT_EQ(written.Size(), 4u); // the default catalogue
+    FoodTable untouched;
+    ASSERT_TRUE(ReadFoodFile(DataFile("repas.sapd"), untouched));
+    EXPECT_TRUE(untouched.Contains("Pomme")) << "the file in the shown folder was overwritten";
+}
+
+TEST_F(MainFrameTest, OpenReadsTheTypedPathAndSaveWritesThere)
+{
+    Start();
+    TemporaryPrefix other;
+    wxFileName::Mkdir(other.DataDir(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    const wxString typed = other.DataDir() + "/repas.sapd";
+    ASSERT_TRUE(WriteFoodFile(typed, TwoFoods()));
+
+    LogCapture log;
+    TypeIntoNextFileDialog(typed);
+    Command(MainIds().open);
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front().utf8_string();
+    EXPECT_TRUE(Catalogue().Contains("Pomme"));
+    EXPECT_EQ(m_frame->FoodFilePath(), typed);
+    EXPECT_FALSE(wxFileExists(DataFile("repas.sapd")));
+}
+
+namespace
+{
+struct AdjustCase
+{
+    const char* name;
+    const char* typed;
+    bool changes;
+    double energy; // of the meal afterwards, when it changes
+};
+
+const AdjustCase kAdjustCases[] = {
+    {"point", "539.5", true, 539.5},
+    {"comma", "539,5", true, 539.5},
+    {"blanks and comma", " 2158,0 ", true, 2158.0},
+    {"not a number", "beaucoup", false, 0},
+    {"two commas", "1,2,3", false, 0},
+    {"overflowing double", "1e999", false, 0},
+    {"nan", "nan", false, 0},
+    {"beyond single precision", "1e300", false, 0},
+    {"energy beyond single precision", "1e39", false, 0},
+};
+} // namespace
+
+TEST_F(MainFrameTest, AdjustReadsCommasAndRefusesAbsurdTargets)
+{
+    for (const AdjustCase& c : kAdjustCases)
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(WriteFoodFile(DataFile("defaut.sapd"), TwoFoods()));
+        Start();
+        ChooseFood("Pain");
+        // Choosing puts the food in the meal at 0 g; give it 100 g.
+        for (int i = 0; i < 20; ++i)
+            Command(MainIds().plus, wxEVT_BUTTON);
+        Paint();
+        const NutrientValues before = *Meal().Find("Pain");
+        const FoodEntry totalBefore = MealTotal();
+
+        m_frame->EnergyField()->ChangeValue(c.typed);
+        Command(MainIds().adjust, wxEVT_BUTTON);
+        Paint();
+
+        const NutrientValues after = *Meal().Find("Pain");
+        if (c.changes)
+        {
+            EXPECT_NEAR(Energy(GroupSum(Meal(), 7)), c.energy, 0.1);
+        }
+        else
+        {
+            EXPECT_EQ(after, before);
+            EXPECT_EQ(MealTotal(), totalBefore);
+        }
+        EXPECT_TRUE(std::isfinite(after.carbohydrate));
+        EXPECT_TRUE(std::isfinite(Energy(MealTotal())));
+        EXPECT_GT(m_frame->EnergyGauge()->GetValue(), 0);
+
+        m_frame->Destroy();
+        YieldFor(10);
+        m_frame = nullptr;
+        ResetProgramState();
+    }
+}
+
+TEST_F(MainFrameTest, EnterInTheEnergyFieldAcceptsADecimalComma)
+{
+    ASSERT_TRUE(WriteFoodFile(DataFile("defaut.sapd"), TwoFoods()));
+    Start();
+    ChooseFood("Pain");
+    for (int i = 0; i < 20; ++i)
+        Command(MainIds().plus, wxEVT_BUTTON);
+    m_frame->EnergyField()->ChangeValue("539,5");
+    Command(MainIds().energyField, wxEVT_TEXT_ENTER);
+    EXPECT_NEAR(Energy(GroupSum(Meal(), 7)), 539.5, 0.1);
+}
+
+TEST_F(MainFrameTest, AnIdleWindowDoesNotPaintItself)
+{
+    ASSERT_TRUE(WriteFoodFile(DataFile("defaut.sapd"), TwoFoods()));
+    Start();
+    ChooseFood("Pain");
+    Command(MainIds().plus, wxEVT_BUTTON);
+    YieldFor(1500); // let the paints the step asked for happen
+    int paints = 0;
+    m_frame->Bind(wxEVT_PAINT, [&paints](wxPaintEvent& event) {
+        ++paints;
+        event.Skip();
+    });
+    YieldFor(1500);
+    // Nothing changed: at most a stray paint, where the fault gave about fifty.
+    EXPECT_LE(paints, 1);
+    // What a paint shows still follows a change.
+    Command(MainIds().plus, wxEVT_BUTTON);
+    EXPECT_TRUE(WaitFor([&paints] { return paints > 0; }));
+}
+
+namespace
+{
+struct FirstRunCase
+{
+    const char* name;
+    void (*prepare)(const wxString& dataDir);
+    bool reported;
+    size_t foods;
+};
+
+const FirstRunCase kFirstRunCases[] = {
+    {"missing default file", [](const wxString&) {}, false, 4},
+    {"default file is a directory",
+     [](const wxString& dir) { wxFileName::Mkdir(dir + "/defaut.sapd"); }, true, 4},
+    {"data directory missing", [](const wxString& dir) { wxFileName::Rmdir(dir); }, true, 4},
+};
+} // namespace
+
+TEST_F(MainFrameTest, AFirstRunIsQuietAndRealFailuresAreReported)
+{
+    for (const FirstRunCase& c : kFirstRunCases)
+    {
+        SCOPED_TRACE(c.name);
+        m_prefix = std::make_unique<TemporaryPrefix>();
+        c.prepare(m_prefix->DataDir());
+        {
+            LogCapture log;
+            Build();
+            EXPECT_EQ(!log.errors.empty(), c.reported);
+        }
+        EXPECT_EQ(Catalogue().Size(), c.foods);
+        if (!c.reported)
+        {
+            EXPECT_TRUE(wxFileExists(DataFile("defaut.sapd")));
+        }
+        m_frame->Destroy();
+        YieldFor(10);
+        m_frame = nullptr;
+        ResetProgramState();
+    }
+}
