@@ -67,7 +67,7 @@ MainFrame::MainFrame()
     : wxFrame(nullptr, wxID_ANY, "Sapidora", wxPoint(800, 100), wxSize(100, 100),
               wxDEFAULT_FRAME_STYLE | wxFULL_REPAINT_ON_RESIZE)
 {
-    RegisterMainFrame(this);
+    RegisterMainFrame(this, this, &m_currentFileName);
 
     const TranslationDictionary dict = BuildDictionary();
     LanguageFromEnvironment();
@@ -122,7 +122,7 @@ MainFrame::~MainFrame()
     // Child paints may still arrive while the children are destroyed.
     m_triangle = nullptr;
     if (TheMainFrame() == this)
-        RegisterMainFrame(nullptr);
+        RegisterMainFrame(nullptr, nullptr, nullptr);
 }
 
 void MainFrame::CreateMenus()

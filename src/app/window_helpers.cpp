@@ -1,6 +1,5 @@
 #include "app/window_helpers.h"
 
-#include "app/main_frame.h"
 #include "app/per_mille.h"
 #include "pictures/pictures.h"
 
@@ -13,6 +12,8 @@
 namespace
 {
 MainFrame* g_mainFrame = nullptr;
+wxWindow* g_mainWindow = nullptr;
+const wxString* g_currentFileName = nullptr;
 }
 
 const wxColour& SharedBackgroundColour()
@@ -68,17 +69,19 @@ MainFrame* TheMainFrame()
     return g_mainFrame;
 }
 
-void RegisterMainFrame(MainFrame* frame)
+void RegisterMainFrame(MainFrame* frame, wxWindow* window, const wxString* currentFileName)
 {
     g_mainFrame = frame;
+    g_mainWindow = window;
+    g_currentFileName = currentFileName;
 }
 
 wxWindow* TheMainWindow()
 {
-    return g_mainFrame;
+    return g_mainWindow;
 }
 
 wxString TheCurrentFileName()
 {
-    return g_mainFrame ? g_mainFrame->CurrentFileName() : wxString();
+    return g_currentFileName ? *g_currentFileName : wxString();
 }

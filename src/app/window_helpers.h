@@ -28,7 +28,10 @@ void SetUpSecondaryWindow(wxFrame* window, int x, int y, int width, int height);
 
 /// The process-wide main window; nullptr before it registers and after it is gone.
 MainFrame* TheMainFrame();
-void RegisterMainFrame(MainFrame* frame);
+/// The main window registers itself with the plain window it is and the name of its
+/// current food file, so that the other windows reach what they need without it;
+/// all three null when it goes.
+void RegisterMainFrame(MainFrame* frame, wxWindow* window, const wxString* currentFileName);
 /// The same, as the plain window the secondary windows enable and refresh.
 wxWindow* TheMainWindow();
 /// The name of the food file the main window reads and writes; empty without one.
