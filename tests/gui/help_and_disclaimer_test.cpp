@@ -4,6 +4,7 @@
 
 #include <wx/filefn.h>
 #include <wx/html/helpctrl.h>
+#include <wx/html/helpdata.h>
 #include <wx/html/helpwnd.h>
 #include <wx/html/htmlwin.h>
 #include <wx/image.h>
@@ -183,8 +184,19 @@ TEST_F(MainFrameTest, HelpOpensTheBookOfTheCurrentLanguage)
         ASSERT_NE(frame, nullptr);
         EXPECT_TRUE(frame->GetTitle().StartsWith(book.helpTitle)) << frame->GetTitle().utf8_string();
     }
-    EXPECT_EQ(m_frame->HelpController()->GetHelpWindow()->GetData()->GetBookRecArray().size(),
-              3u);
+    // Each name in a contents or index list is shown as it is written, accents included
+    // (a book that declares a character set gets its accented names emptied).
+    const wxHtmlHelpData* data = m_frame->HelpController()->GetHelpWindow()->GetData();
+    EXPECT_EQ(data->GetBookRecArray().size(), 3u);
+    std::set<wxString> names;
+    for (const wxHtmlHelpDataItems* items : {&data->GetContentsArray(), &data->GetIndexArray()})
+        for (size_t i = 0; i < items->size(); ++i)
+        {
+            EXPECT_FALSE((*items)[i].name.empty()) << (*items)[i].page.utf8_string();
+            names.insert((*items)[i].name);
+        }
+    EXPECT_EQ(names.count(wxString::FromUTF8("La fen\xC3\xAAtre principale")), 1u);
+    EXPECT_EQ(names.count(wxString::FromUTF8("Leer el tri\xC3\xA1ngulo")), 1u);
 }
 
 TEST_F(MainFrameTest, HelpStartsInTheLanguageOfLang)
