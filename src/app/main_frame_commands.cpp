@@ -144,6 +144,8 @@ void MainFrame::OnDisclaimer(wxCommandEvent& /*event*/)
 
 void MainFrame::OnHelp(wxCommandEvent& /*event*/)
 {
+    // The help window's title follows the language, as every other text does.
+    m_help->SetTitleFormat(T("Rubriques d'aide") + " - %s");
     m_help->DisplayContents();
     m_help->Display(T("sapidorafrahlp"));
 }
