@@ -1,5 +1,6 @@
 #include "files/food_file.h"
 
+#include "files/file_replacement.h"
 #include "model/food_table.h"
 
 #include <wx/file.h>
@@ -7,14 +8,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <string>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace
 {
@@ -94,103 +91,6 @@ std::string NativePath(const wxString& path)
     return std::string(buffer.data(), buffer.length());
 }
 
-std::string DirectoryOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    if (slash == 0)
-        return "/";
-    return path.substr(0, slash);
-}
-
-// The file that a save replaces: a symbolic link is followed so that the link stays
-// and its target gets the new content.
-std::string ResolveTarget(const std::string& path)
-{
-    struct stat st;
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-        return path;
-    char* real = ::realpath(path.c_str(), nullptr);
-    if (!real)
-        return path; // dangling link: replace the link itself
-    std::string resolved(real);
-    std::free(real);
-    return resolved;
-}
-
-// Creates a new file beside target, open for writing; its name is returned in tempPath.
-// O_EXCL never reuses an existing file, and mode 0666 lets the umask decide the
-// permissions, as for any file the program creates.
-int CreateTempBeside(const std::string& target, std::string& tempPath)
-{
-    static unsigned counter = 0;
-    const std::string dir = DirectoryOf(target);
-    const std::size_t slash = target.rfind('/');
-    // Cut so that the hidden name with its suffix still fits the name length limit.
-    const std::string base =
-        (slash == std::string::npos ? target : target.substr(slash + 1)).substr(0, 200);
-    for (int attempt = 0; attempt < 100; ++attempt)
-    {
-        const unsigned long tag = static_cast<unsigned long>(::getpid()) * 7919UL +
-                                  static_cast<unsigned long>(std::time(nullptr)) +
-                                  static_cast<unsigned long>(++counter) * 104729UL;
-        tempPath = (dir == "/" ? "" : dir) + "/." + base + "." + std::to_string(tag % 1000000007UL) +
-                   ".tmp";
-        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    errno = EEXIST;
-    return -1;
-}
-
-// Writes everything, going on after short counts; a write that makes no progress
-// (a full disk may return 0 without an error) counts as a failure.
-bool WriteAll(int fd, const std::uint8_t* data, std::size_t size)
-{
-    while (size > 0)
-    {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0)
-        {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        if (n == 0)
-        {
-            errno = ENOSPC;
-            return false;
-        }
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Makes the rename itself durable; a failure here leaves a complete file either way.
-void SyncDirectory(const std::string& dir)
-{
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-// Reports the current errno through the toolkit's log, after the cleanup that might
-// change it.
-void FailSave(const char* what, const wxString& path, int fd, const std::string& tempPath)
-{
-    const int error = errno;
-    if (fd >= 0)
-        ::close(fd);
-    if (!tempPath.empty())
-        ::unlink(tempPath.c_str());
-    errno = error;
-    wxLogSysError(what, path);
-}
 } // namespace
 
 std::array<std::uint8_t, kFoodNameSize> EncodeName(const wxString& name)
@@ -353,40 +253,5 @@ bool WriteFoodFile(const wxString& path, const FoodTable& table)
         const FoodRecordBytes record = EncodeRecord(it.Name(), it.Values());
         bytes.insert(bytes.end(), record.begin(), record.end());
     }
-
-    const std::string target = ResolveTarget(NativePath(path));
-    std::string tempPath;
-    const int fd = CreateTempBeside(target, tempPath);
-    if (fd < 0)
-    {
-        FailSave("can't create a temporary file to save '%s'", path, -1, std::string());
-        return false;
-    }
-    // A replaced file keeps its permissions.
-    struct stat old;
-    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode))
-        ::fchmod(fd, old.st_mode & 07777);
-
-    if (!WriteAll(fd, bytes.data(), bytes.size()))
-    {
-        FailSave("can't write to file '%s'", path, fd, tempPath);
-        return false;
-    }
-    if (::fsync(fd) != 0)
-    {
-        FailSave("can't flush file '%s' to disk", path, fd, tempPath);
-        return false;
-    }
-    if (::close(fd) != 0)
-    {
-        FailSave("can't close file '%s'", path, -1, tempPath);
-        return false;
-    }
-    if (::rename(tempPath.c_str(), target.c_str()) != 0)
-    {
-        FailSave("can't replace file '%s'", path, -1, tempPath);
-        return false;
-    }
-    SyncDirectory(DirectoryOf(target));
-    return true;
+    return ReplaceFileContent(path, bytes.data(), bytes.size());
 }

@@ -72,8 +72,8 @@ std::optional<FoodFileLayout> ReadFoodFile(const wxString& path, FoodTable& tabl
 /// anything being logged.
 bool FoodFileMissing(const wxString& path);
 
-/// Every food of table, in order, as current-layout records, written so that the
-/// previous file survives any failure: temporary file in the same directory, every
-/// write checked, flushed to disk, then renamed over path. Failures are reported
-/// through the toolkit's log and leave the previous file untouched.
+/// Every food of table, in order, as current-layout records, through the file
+/// replacement (files/file_replacement.h): the previous file survives any failure
+/// wherever a temporary file can be renamed over it, and links, owner and permissions
+/// stay. Failures are reported through the toolkit's log.
 bool WriteFoodFile(const wxString& path, const FoodTable& table);

@@ -397,11 +397,8 @@ TEST_F(FoodFileTest, FailedSaveLeavesTheOldFileWhole)
              std::signal(SIGXFSZ, savedSignal);
          }},
     };
-    // The superuser writes into read-only directories anyway.
-    if (::geteuid() != 0)
-        cases.push_back({"read-only directory", "foods.sapd",
-                         [&] { ::chmod(dir.c_str(), 0555); },
-                         [&] { ::chmod(dir.c_str(), 0755); }});
+    // A read-only folder no longer makes a save fail: the file is written in place
+    // (file_replacement_test.cpp).
 
     const FoodTable table = DefaultCatalogue();
     for (const Case& c : cases)

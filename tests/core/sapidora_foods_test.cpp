@@ -69,9 +69,11 @@ protected:
     }
 
     // Runs the program with its output in files, so a long listing cannot block a pipe.
-    Result Run(const std::vector<std::string>& args) const
+    Result Run(const std::vector<std::string>& args, std::string outPath = std::string()) const
     {
-        const std::string outPath = dir + "/stdout";
+        const bool ownOutput = outPath.empty();
+        if (ownOutput)
+            outPath = dir + "/stdout";
         const std::string errPath = dir + "/stderr";
         std::vector<char*> argv;
         std::string program = SAPIDORA_FOODS_PROGRAM;
@@ -95,7 +97,8 @@ protected:
         int status = 0;
         if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status))
             result.status = WEXITSTATUS(status);
-        result.out = Slurp(outPath);
+        if (ownOutput) // a device such as /dev/full reads without end
+            result.out = Slurp(outPath);
         result.err = Slurp(errPath);
         return result;
     }
@@ -246,4 +249,12 @@ TEST_F(SapidoraFoodsTest, HelpDescribesTheCommand)
         EXPECT_NE(r.out.find("--basis energy|mass"), std::string::npos);
         EXPECT_EQ(r.err, "");
     }
+}
+
+// A listing that cannot be written (here a full disk) is a failure, said on stderr.
+TEST_F(SapidoraFoodsTest, UnwritableListingFails)
+{
+    const Result r = Run({"list", Fixture("foods.sapd", DefaultFile())}, "/dev/full");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("cannot write the output"), std::string::npos) << r.err;
 }
