@@ -2,25 +2,79 @@
 
 #include <wx/frame.h>
 
-class FoodTable;
-class wxCloseEvent;
+#include <memory>
 
-/// The meal balance window: lists the meal or the catalogue. Created hidden at
-/// start-up; closing only hides it.
+class FoodTable;
+class wxButton;
+class wxCloseEvent;
+class wxComboBox;
+class wxCommandEvent;
+class wxPaintEvent;
+class wxPrintData;
+class wxSizeEvent;
+class wxStaticText;
+class wxTextCtrl;
+
+/// The meal balance window: lists the meal or the catalogue, one group or all, with
+/// the group's totals and percentages. Created hidden at start-up; closing only
+/// hides it. The main window sets the table and the request flags; the paint does
+/// the work.
 class BilanRepas : public wxFrame
 {
 public:
     BilanRepas(wxWindow* parent, wxWindowID id);
+    ~BilanRepas() override;
 
+    /// The table listed (the meal or the catalogue); not owned.
     FoodTable* table = nullptr;
     bool showsCatalogue = false;
+    /// The group code chosen in the group list, 0 to 7 (7: every group).
     int selectedGroup = 7;
     bool relabelRequested = true;
     bool refreshRequested = false;
     bool relayoutRequested = true;
 
-private:
+    /// Rewrites the text area and the two value labels from the table and the
+    /// group list, in one piece.
+    void BuildBalanceText();
+    /// Appends the group block to the text BuildBalanceText is about to show, so
+    /// that the text area is written once.
+    void AppendGroupBalance(wxString& text);
+
+    void OnPaint(wxPaintEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnPrintPreview(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
+    void OnGroupChange(wxCommandEvent& event);
+
+    // Read by the print preview and the tests.
+    wxComboBox* GroupList() const { return m_groupList; }
+    wxButton* PrintButton() const { return m_print; }
+    wxStaticText* HeaderLine() const { return m_headerLine; }
+    wxTextCtrl* TextArea() const { return m_text; }
+    wxStaticText* MassLabel() const { return m_massLabel; }
+    wxStaticText* TotalsLabel() const { return m_totalsLabel; }
+    wxStaticText* PercentagesTitle() const { return m_percentagesTitle; }
+    wxStaticText* PercentagesLabel() const { return m_percentagesLabel; }
+    wxStaticText* PercentBasisLabel() const { return m_basisLabel; }
+    wxPrintData& PrintData() const { return *m_printData; }
+
+private:
+    /// The chosen group code; selects "all groups" first when nothing is selected.
+    int ChosenGroup();
+    void PlaceControls();
+    void RelabelGroupList();
+
+    wxComboBox* m_groupList = nullptr;
+    wxButton* m_print = nullptr;
+    wxStaticText* m_headerLine = nullptr;
+    wxTextCtrl* m_text = nullptr;
+    wxStaticText* m_massLabel = nullptr;
+    wxStaticText* m_totalsLabel = nullptr;
+    wxStaticText* m_percentagesTitle = nullptr;
+    wxStaticText* m_percentagesLabel = nullptr;
+    wxStaticText* m_basisLabel = nullptr;
+    std::unique_ptr<wxPrintData> m_printData;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -7,7 +7,14 @@
 void ShowPrintPreview(wxWindow* parent, wxPrintout* shown, wxPrintout* printed,
                       const wxPrintData& settings, const wxString& title)
 {
-    wxPrintDialogData printDialogData(settings);
+    ShowPrintPreview(parent, shown, printed, wxPrintDialogData(settings), title);
+}
+
+void ShowPrintPreview(wxWindow* parent, wxPrintout* shown, wxPrintout* printed,
+                      const wxPrintDialogData& dialogData, const wxString& title)
+{
+    // The preview keeps its own copy of the dialog data.
+    wxPrintDialogData printDialogData(dialogData);
     wxPrintPreview* preview = new wxPrintPreview(shown, printed, &printDialogData);
     if (!preview->IsOk())
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 class wxPrintData;
+class wxPrintDialogData;
 class wxPrintout;
 class wxString;
 class wxWindow;
@@ -11,3 +12,7 @@ class wxWindow;
 /// English message box says so and both printouts are deleted.
 void ShowPrintPreview(wxWindow* parent, wxPrintout* shown, wxPrintout* printed,
                       const wxPrintData& settings, const wxString& title);
+
+/// The same with dialog data made by the caller (page range, page numbers).
+void ShowPrintPreview(wxWindow* parent, wxPrintout* shown, wxPrintout* printed,
+                      const wxPrintDialogData& dialogData, const wxString& title);

@@ -1,0 +1,139 @@
+#include "balance/balance_page_layout.h"
+
+#include "balance/balance_text.h"
+#include "i18n/translation_dictionary.h"
+#include "model/food_table.h"
+#include "model/nutrients.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+
+namespace
+{
+// Far more lines than any page holds; keeps a degenerate scale from overflowing.
+constexpr double kMaxLines = 1.0e6;
+} // namespace
+
+bool operator==(const BalanceFoodPlace& a, const BalanceFoodPlace& b)
+{
+    return a.page == b.page && a.columnOffset == b.columnOffset && a.row == b.row;
+}
+
+void PrintTo(const BalanceFoodPlace& p, std::ostream* os)
+{
+    *os << "{page " << p.page << ", column " << p.columnOffset << ", row " << p.row << "}";
+}
+
+bool operator==(const PrintedCell& a, const PrintedCell& b)
+{
+    return a.column == b.column && a.row == b.row && a.text == b.text;
+}
+
+void PrintTo(const PrintedCell& c, std::ostream* os)
+{
+    *os << "{" << c.column << ", " << c.row << ", \"" << c.text.utf8_string() << "\"}";
+}
+
+int BalanceLinesPerPage(double height, double charHeight, double scaleY)
+{
+    const double lines = height / (charHeight * scaleY + 0.01);
+    if (!(lines < kMaxLines)) // also NaN
+        return static_cast<int>(kMaxLines);
+    if (lines < 0.0)
+        return 0;
+    return static_cast<int>(std::trunc(lines)) + 1;
+}
+
+int BalanceRowsPerColumn(int lines)
+{
+    return lines > 10 ? lines - 10 : 0;
+}
+
+int BalancePageCount(std::size_t listed, int lines)
+{
+    const std::size_t perPage = 2 * static_cast<std::size_t>(BalanceRowsPerColumn(lines));
+    if (perPage == 0 || listed == 0)
+        return 1;
+    return static_cast<int>((listed + perPage - 1) / perPage);
+}
+
+BalanceFoodPlace PlaceBalanceFood(std::size_t index, int lines)
+{
+    const std::size_t rows = static_cast<std::size_t>(BalanceRowsPerColumn(lines));
+    BalanceFoodPlace place;
+    if (rows == 0 || index == 0)
+        return place;
+    const std::size_t column = (index - 1) / rows; // counted over all pages
+    place.page = static_cast<int>(column / 2 + 1);
+    place.columnOffset = column % 2 == 1 ? kBalanceRightColumn : 0;
+    place.row = kBalanceFirstFoodRow + static_cast<int>((index - 1) % rows);
+    return place;
+}
+
+std::vector<FoodEntry> ListedFoods(const FoodTable& table, std::int32_t group)
+{
+    std::vector<FoodEntry> listed;
+    for (auto it = table.begin(); it != table.end(); ++it)
+    {
+        if (IsListedFood(it.Values(), group))
+            listed.push_back(*it);
+    }
+    return listed;
+}
+
+std::vector<PrintedCell> BalancePageCells(const std::vector<FoodEntry>& listed,
+                                          const FoodTable& table, std::int32_t group,
+                                          int lines, int page, int pageCount)
+{
+    std::vector<PrintedCell> cells;
+    cells.push_back({2, 0, wxString::Format("PAGE %d", page)});
+    cells.push_back({2, 2, T("nom").Left(10)});
+    cells.push_back({17, 2, T("Glucides").Left(3)});
+    cells.push_back({22, 2, T("Protides").Left(3)});
+    cells.push_back({27, 2, T("Lipides").Left(3)});
+    cells.push_back({32, 2, T(L"Qt\u00E9").Left(10)});
+
+    int lastRow = 2;
+    const std::size_t perPage = 2 * static_cast<std::size_t>(BalanceRowsPerColumn(lines));
+    if (perPage > 0 && page > 0)
+    {
+        const std::size_t first = perPage * static_cast<std::size_t>(page - 1) + 1;
+        const std::size_t last = std::min(listed.size(), perPage * static_cast<std::size_t>(page));
+        for (std::size_t i = first; i <= last; ++i)
+        {
+            const FoodEntry& food = listed[i - 1];
+            const BalanceFoodPlace place = PlaceBalanceFood(i, lines);
+            const int c = place.columnOffset;
+            const int r = place.row;
+            cells.push_back({c + 2, r, food.GetName().Left(20)});
+            cells.push_back({c + 17, r, FormatValue("%4.1f", food.GetCarbohydrate())});
+            cells.push_back({c + 22, r, FormatValue("%4.1f", food.GetProtein())});
+            cells.push_back({c + 27, r, FormatValue("%4.1f", food.GetFat())});
+            cells.push_back({c + 32, r, FormatValue("%4.1f", food.GetQuantity())});
+            // The lowest row in either column, so that the summary never overlaps
+            // a full left column when the right one is shorter.
+            lastRow = std::max(lastRow, r);
+        }
+    }
+
+    if (page == pageCount)
+    {
+        const FoodEntry t = GroupSum(table, group);
+        const wxString gap = "   ";
+        cells.push_back({kBalanceSummaryColumn, lastRow + 1, GroupBalanceTitle(group)});
+        cells.push_back({kBalanceSummaryColumn, lastRow + 2,
+                         FormatValue("%4.1f", t.GetCarbohydrate()) + gap +
+                             FormatValue("%4.1f", t.GetProtein()) + gap +
+                             FormatValue("%4.1f", t.GetFat()) + gap +
+                             FormatValue("%4.1f", t.GetQuantity()) + " gr"});
+        cells.push_back({kBalanceSummaryColumn, lastRow + 3,
+                         T("Pourcentage de ") + T(PercentageBasis())});
+        cells.push_back({kBalanceSummaryColumn, lastRow + 4,
+                         FormatValue("%3.1f", CarbohydrateShare(t)) + gap +
+                             FormatValue("%3.1f", ProteinShare(t)) + gap +
+                             FormatValue("%3.1f", FatShare(t)) + gap +
+                             FormatValue("%3.1f", Energy(t)) + " " + EnergyUnit()});
+    }
+    return cells;
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <iosfwd>
+#include <vector>
+
+class FoodEntry;
+class FoodTable;
+
+/// The printed meal balance: foods in two columns of character cells under a header
+/// row, and the group summary under the last page's foods. Rows 0 to 2 and the last
+/// seven lines of a page carry no food, so a page of L lines holds L - 10 foods per
+/// column.
+
+/// Column offset of the right-hand food column.
+constexpr int kBalanceRightColumn = 35;
+/// Row of the first food of each column.
+constexpr int kBalanceFirstFoodRow = 3;
+/// Column of the group summary's lines.
+constexpr int kBalanceSummaryColumn = 17;
+
+/// Lines per page for a DC height in device pixels, the font's character height and
+/// the vertical user scale: trunc(height / (charHeight * scaleY + 0.01)) + 1.
+int BalanceLinesPerPage(double height, double charHeight, double scaleY);
+
+/// Foods per column: lines - 10, or 0 when the page has no room for a food row.
+int BalanceRowsPerColumn(int lines);
+
+/// Pages needed for the listed foods: ceil(listed / (2 * rows per column)), at least
+/// 1. A page with no room for foods gives one page with the header and summary only.
+int BalancePageCount(std::size_t listed, int lines);
+
+/// Where listed food number index (from 1) is printed.
+struct BalanceFoodPlace
+{
+    int page = 0;
+    int columnOffset = 0; // 0 left, kBalanceRightColumn right
+    int row = 0;
+};
+bool operator==(const BalanceFoodPlace& a, const BalanceFoodPlace& b);
+void PrintTo(const BalanceFoodPlace& p, std::ostream* os);
+
+/// The place of food index (from 1) with rows per column > 0.
+BalanceFoodPlace PlaceBalanceFood(std::size_t index, int lines);
+
+/// One text placed on the page's cell grid.
+struct PrintedCell
+{
+    int column = 0;
+    int row = 0;
+    wxString text;
+};
+bool operator==(const PrintedCell& a, const PrintedCell& b);
+void PrintTo(const PrintedCell& c, std::ostream* os);
+
+/// Everything page p shows, in drawing order: the page number, the header row, the
+/// page's foods (names cut to 20 characters), and, when p is the last page
+/// (pageCount), the group summary of table for group, one row below the lowest
+/// food row of the page (below the header on a page without foods).
+/// listed holds the listed foods in table order.
+std::vector<PrintedCell> BalancePageCells(const std::vector<FoodEntry>& listed,
+                                          const FoodTable& table, std::int32_t group,
+                                          int lines, int page, int pageCount);
+
+/// The foods of table a balance of group lists, in table order.
+std::vector<FoodEntry> ListedFoods(const FoodTable& table, std::int32_t group);

@@ -1,0 +1,347 @@
+#include "main_frame_fixture.h"
+
+#include "app/identifiers.h"
+#include "balance/bilan_repas.h"
+#include "files/food_file.h"
+#include "model/food_table.h"
+#include "model/nutrients.h"
+#include "model/program_state.h"
+
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/filedlg.h>
+#include <wx/stattext.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+
+#include <vector>
+
+namespace
+{
+// The meal the text cases list: three groups, names in character-code order
+// Beurre < Pain < Pomme. 420 kcal = 1755.6 kJ; 80 g of nutrients.
+void FillThreeGroupMeal()
+{
+    FoodTable& meal = Meal();
+    meal.Insert("Pain", NutrientValues{2, 40.0f, 10.0f, 0.0f, 100.0f});
+    meal.Insert("Beurre", NutrientValues{3, 0.0f, 0.0f, 20.0f, 25.0f});
+    meal.Insert("Pomme", NutrientValues{4, 10.0f, 0.0f, 0.0f, 80.0f});
+}
+
+const wchar_t* const kThreeFoodLines = L"Beurre\t 0.0\t 0.0\t20.0\t25.0\n"
+                                       L"Pain\t40.0\t10.0\t 0.0\t100.0\n"
+                                       L"Pomme\t10.0\t 0.0\t 0.0\t80.0\n";
+} // namespace
+
+class BilanRepasTest : public MainFrameTest
+{
+protected:
+    BilanRepas* Balance() { return m_frame->MealBalanceWindow(); }
+
+    /// Shows the window through the main window's command and waits for its paint.
+    void Show(int command)
+    {
+        Command(command);
+        Paint();
+        WaitForPaint();
+    }
+
+    /// Lets the main window's paint carry the window along, as after any handler.
+    void WaitForPaint()
+    {
+        Paint();
+        EXPECT_TRUE(WaitFor([this] {
+            return !Balance()->refreshRequested && !Balance()->relabelRequested &&
+                   !Balance()->relayoutRequested;
+        }));
+    }
+
+    wxString Text() { return Balance()->TextArea()->GetValue(); }
+
+    void ChooseGroup(int code)
+    {
+        wxComboBox* list = Balance()->GroupList();
+        list->SetSelection(code);
+        wxCommandEvent event(wxEVT_COMBOBOX, list->GetId());
+        event.SetEventObject(list);
+        event.SetInt(code);
+        list->ProcessWindowEvent(event);
+    }
+};
+
+// The exact balance text and value labels: header, tab-separated lines with "%4.1f",
+// the group block; the labels with "%04.1f" and "%03.1f".
+TEST_F(BilanRepasTest, ExactBalanceText)
+{
+    struct Case
+    {
+        const char* name;
+        const char* lang;
+        bool catalogue;
+        int group;          // chosen in the list
+        const char* unit;   // "kJ" or "kcal"
+        bool massBasis;
+        void (*fill)();     // the meal
+        wxString text;
+        const wchar_t* totals;
+        const wchar_t* percentages;
+    };
+    const Case cases[] = {
+        {"empty meal", "fr_FR.UTF-8", false, 7, "kJ", false, [] {},
+         L"\u00C9tat du menu en cours\nnom\tGlu\tPro\tLip\tQt\u00E9\n"
+         L"\nBilan repas pour le groupe Tous les groupes\n"
+         L"masse\t 0.0\t 0.0\t 0.0\t 0.0 gr\n"
+         L"Pourcentage de \n\u00E9nergie\t0.0\t0.0\t0.0\t0.0 kJ\n",
+         L"00.0\t00.0\t00.0\t00.0 gr", L"0.0\t0.0\t0.0\t00.0 kJ"},
+        // A food at 0.1 g or less is not listed, but its nutrients are counted.
+        {"a food just chosen", "fr_FR.UTF-8", false, 7, "kJ", false,
+         [] { Meal().Insert("Abricot", NutrientValues{4, 1.0f, 0.0f, 0.0f, 0.1f}); },
+         L"\u00C9tat du menu en cours\nnom\tGlu\tPro\tLip\tQt\u00E9\n"
+         L"\nBilan repas pour le groupe Tous les groupes\n"
+         L"masse\t 1.0\t 0.0\t 0.0\t 0.1 gr\n"
+         L"Pourcentage de \n\u00E9nergie\t99.9\t0.0\t0.0\t16.7 kJ\n",
+         L"01.0\t00.0\t00.0\t00.1 gr", L"99.9\t0.0\t0.0\t16.7 kJ"},
+        {"several groups, all", "fr_FR.UTF-8", false, 7, "kJ", false, FillThreeGroupMeal,
+         wxString(L"\u00C9tat du menu en cours\nnom\tGlu\tPro\tLip\tQt\u00E9\n") +
+             kThreeFoodLines +
+             L"\nBilan repas pour le groupe Tous les groupes\n"
+             L"masse\t50.0\t10.0\t20.0\t205.0 gr\n"
+             L"Pourcentage de \n\u00E9nergie\t47.6\t9.5\t42.9\t1755.6 kJ\n",
+         L"50.0\t10.0\t20.0\t205.0 gr", L"47.6\t9.5\t42.9\t1755.6 kJ"},
+        {"several groups, one chosen", "fr_FR.UTF-8", false, 2, "kJ", false,
+         FillThreeGroupMeal,
+         L"\u00C9tat du menu en cours\nnom\tGlu\tPro\tLip\tQt\u00E9\n"
+         L"Pain\t40.0\t10.0\t 0.0\t100.0\n"
+         L"\nBilan repas pour le groupe f\u00E9culents\n"
+         L"masse\t40.0\t10.0\t 0.0\t100.0 gr\n"
+         L"Pourcentage de \n\u00E9nergie\t80.0\t20.0\t0.0\t836.0 kJ\n",
+         L"40.0\t10.0\t00.0\t100.0 gr", L"80.0\t20.0\t0.0\t836.0 kJ"},
+        {"kcal", "fr_FR.UTF-8", false, 7, "kcal", false, FillThreeGroupMeal,
+         wxString(L"\u00C9tat du menu en cours\nnom\tGlu\tPro\tLip\tQt\u00E9\n") +
+             kThreeFoodLines +
+             L"\nBilan repas pour le groupe Tous les groupes\n"
+             L"masse\t50.0\t10.0\t20.0\t205.0 gr\n"
+             L"Pourcentage de \n\u00E9nergie\t47.6\t9.5\t42.9\t420.0 kcal\n",
+         L"50.0\t10.0\t20.0\t205.0 gr", L"47.6\t9.5\t42.9\t420.0 kcal"},
+        // 80.01 g of nutrients.
+        {"mass basis", "fr_FR.UTF-8", false, 7, "kJ", true, FillThreeGroupMeal,
+         wxString(L"\u00C9tat du menu en cours\nnom\tGlu\tPro\tLip\tQt\u00E9\n") +
+             kThreeFoodLines +
+             L"\nBilan repas pour le groupe Tous les groupes\n"
+             L"masse\t50.0\t10.0\t20.0\t205.0 gr\n"
+             L"Pourcentage de \nmasse\t62.5\t12.5\t25.0\t1755.6 kJ\n",
+         L"50.0\t10.0\t20.0\t205.0 gr", L"62.5\t12.5\t25.0\t1755.6 kJ"},
+        {"long name", "fr_FR.UTF-8", false, 7, "kcal", false,
+         [] {
+             Meal().Insert(L"Pain complet au levain naturel et aux graines",
+                           NutrientValues{2, 1.0f, 0.0f, 0.0f, 2.5f});
+         },
+         L"\u00C9tat du menu en cours\nnom\tGlu\tPro\tLip\tQt\u00E9\n"
+         L"Pain complet au levain naturel et aux graines\t 1.0\t 0.0\t 0.0\t 2.5\n"
+         L"\nBilan repas pour le groupe Tous les groupes\n"
+         L"masse\t 1.0\t 0.0\t 0.0\t 2.5 gr\n"
+         L"Pourcentage de \n\u00E9nergie\t99.8\t0.0\t0.0\t4.0 kcal\n",
+         L"01.0\t00.0\t00.0\t02.5 gr", L"99.8\t0.0\t0.0\t04.0 kcal"},
+        {"English", "en_US.UTF-8", false, 7, "kJ", false, FillThreeGroupMeal,
+         wxString(L"Current meal's state\nname\tCar\tPro\tFat\tQty\n") + kThreeFoodLines +
+             L"\nMeal balance for the group All groups\n"
+             L"weight\t50.0\t10.0\t20.0\t205.0 gr\n"
+             L"Percent of \nenergy\t47.6\t9.5\t42.9\t1755.6 kJ\n",
+         L"50.0\t10.0\t20.0\t205.0 gr", L"47.6\t9.5\t42.9\t1755.6 kJ"},
+        // The dictionary's Spanish "para el grupo" has no trailing blank.
+        {"Spanish", "es_ES.UTF-8", false, 3, "kJ", true, FillThreeGroupMeal,
+         L"Corriente comida\nnombre\tGl\u00FA\tPro\tL\u00EDp\tQtd\n"
+         L"Beurre\t 0.0\t 0.0\t20.0\t25.0\n"
+         L"\nEquilibrio de la comida para el grupoAceites y grasas\n"
+         L"masa\t 0.0\t 0.0\t20.0\t25.0 gr\n"
+         L"Porcentaje de \nmasa\t0.0\t0.0\t100.0\t752.4 kJ\n",
+         L"00.0\t00.0\t20.0\t25.0 gr", L"0.0\t0.0\t100.0\t752.4 kJ"},
+        // The default catalogue in name order, under the current file's name.
+        {"catalogue", "fr_FR.UTF-8", true, 7, "kJ", false, [] {},
+         L"Fichier d'aliment : defaut.sapd\nnom\tGlu\tPro\tLip\tQt\u00E9\n"
+         L"Equilibre\t61.4\t20.4\t18.2\t100.0\n"
+         L"glu\t10.0\t 0.0\t 0.0\t100.0\n"
+         L"lip\t 0.0\t 0.0\t10.0\t100.0\n"
+         L"pro\t 0.0\t10.0\t 0.0\t100.0\n"
+         L"\nBilan repas pour le groupe Tous les groupes\n"
+         L"masse\t71.4\t30.4\t28.2\t400.0 gr\n"
+         L"Pourcentage de \n\u00E9nergie\t43.2\t18.4\t38.4\t2763.0 kJ\n",
+         L"71.4\t30.4\t28.2\t400.0 gr", L"43.2\t18.4\t38.4\t2763.0 kJ"},
+        // In English the catalogue also holds the balance food under its English name.
+        {"catalogue in English", "en_US.UTF-8", true, 1, "kcal", false, [] {},
+         L"Foods' file : defaut.sapd\nname\tCar\tPro\tFat\tQty\n"
+         L"Balance\t61.4\t20.4\t18.2\t100.0\n"
+         L"Equilibre\t61.4\t20.4\t18.2\t100.0\n"
+         L"glu\t10.0\t 0.0\t 0.0\t100.0\n"
+         L"lip\t 0.0\t 0.0\t10.0\t100.0\n"
+         L"pro\t 0.0\t10.0\t 0.0\t100.0\n"
+         L"\nMeal balance for the group Milk & milk products\n"
+         L"weight\t132.8\t50.8\t46.4\t500.0 gr\n"
+         L"Percent of \nenergy\t46.1\t17.6\t36.2\t1152.0 kcal\n",
+         L"132.8\t50.8\t46.4\t500.0 gr", L"46.1\t17.6\t36.2\t1152.0 kcal"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        if (m_frame)
+        {
+            m_frame->Destroy();
+            YieldFor(10);
+            m_frame = nullptr;
+        }
+        ResetProgramState();
+        Start(c.lang);
+        c.fill();
+        if (EnergyUnit() != c.unit)
+            Command(MainIds().unit);
+        if (c.massBasis)
+            Command(MainIds().percentageBasis);
+        Show(c.catalogue ? MainIds().availableFoods : MainIds().mealBalance);
+        if (c.group != 7)
+            ChooseGroup(c.group);
+
+        EXPECT_EQ(Text().utf8_string(), c.text.utf8_string());
+        EXPECT_EQ(Balance()->TotalsLabel()->GetLabel(), c.totals);
+        EXPECT_EQ(Balance()->PercentagesLabel()->GetLabel(), c.percentages);
+    }
+}
+
+// The first showing lists every group; the list is rebuilt in the new language at
+// the next paint after a language change, keeping the chosen group by its code.
+TEST_F(BilanRepasTest, GroupListFollowsTheLanguageAndKeepsTheCode)
+{
+    Start();
+    FillThreeGroupMeal();
+    EXPECT_EQ(Balance()->GroupList()->GetString(0), "Vide");
+    Show(MainIds().mealBalance);
+    wxComboBox* list = Balance()->GroupList();
+    ASSERT_EQ(list->GetCount(), 8u);
+    EXPECT_EQ(list->GetSelection(), 7);
+    EXPECT_EQ(list->GetString(7), "Tous les groupes");
+
+    ChooseGroup(3);
+    EXPECT_EQ(Balance()->selectedGroup, 3);
+    EXPECT_TRUE(Text().Contains("Bilan repas pour le groupe corps gras\n"));
+    EXPECT_FALSE(Text().Contains("Pain"));
+
+    struct Case
+    {
+        int command;
+        const wchar_t* first;
+        const wchar_t* fat;
+        const wchar_t* title;
+        const wchar_t* basis;
+    };
+    const Case cases[] = {
+        {MainIds().english, L"Meat & Meat alternative", L"fat",
+         L"Meal balance for the group fat\n", L"Percent of energy"},
+        {MainIds().spanish, L"Alimentos proteicos", L"Aceites y grasas",
+         L"Equilibrio de la comida para el grupoAceites y grasas\n",
+         L"Porcentaje de energ\u00EDa"},
+        {MainIds().french, L"aliments protidiques", L"corps gras",
+         L"Bilan repas pour le groupe corps gras\n", L"Pourcentage de \u00E9nergie"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.first);
+        Command(c.command);
+        WaitForPaint();
+        ASSERT_EQ(list->GetCount(), 8u);
+        EXPECT_EQ(list->GetString(0), c.first);
+        EXPECT_EQ(list->GetString(3), c.fat);
+        EXPECT_EQ(list->GetSelection(), 3);
+        EXPECT_EQ(Balance()->selectedGroup, 3);
+        EXPECT_TRUE(Text().Contains(c.title)) << Text();
+        EXPECT_EQ(Balance()->PercentBasisLabel()->GetLabel(), c.basis);
+    }
+}
+
+// Every change of the meal, the catalogue or the settings shows in the window at the
+// main window's next paint.
+TEST_F(BilanRepasTest, FollowsTheMainWindow)
+{
+    Start();
+    Show(MainIds().mealBalance);
+    EXPECT_TRUE(Text().Contains("masse\t 0.0\t 0.0\t 0.0\t 0.0 gr\n"));
+
+    // "+" in modifying mode: 5 g of glu.
+    ChooseFood("glu");
+    Command(MainIds().plus, wxEVT_BUTTON);
+    WaitForPaint();
+    EXPECT_TRUE(Text().Contains("\nglu\t 0.5\t 0.0\t 0.0\t 5.0\n")) << Text();
+
+    // "Ajuste" to 20.9 kJ: 5 kcal, 12.5 g of glu.
+    m_frame->EnergyField()->ChangeValue("20.9");
+    Command(MainIds().adjust, wxEVT_BUTTON);
+    WaitForPaint();
+    EXPECT_TRUE(Text().Contains("\nglu\t 1.2\t 0.0\t 0.0\t12.5\n")) << Text();
+
+    Command(MainIds().unit);
+    WaitForPaint();
+    EXPECT_TRUE(Text().EndsWith("\t5.0 kcal\n")) << Text();
+    EXPECT_EQ(Balance()->PercentagesLabel()->GetLabel(), "99.8\t0.0\t0.0\t05.0 kcal");
+
+    Command(MainIds().percentageBasis);
+    WaitForPaint();
+    EXPECT_TRUE(Text().Contains("Pourcentage de \nmasse\t99.2\t")) << Text();
+    EXPECT_EQ(Balance()->PercentBasisLabel()->GetLabel(), "Pourcentage de masse");
+
+    Command(MainIds().purge, wxEVT_BUTTON);
+    WaitForPaint();
+    EXPECT_FALSE(Text().Contains("glu")) << Text();
+    EXPECT_EQ(Balance()->TotalsLabel()->GetLabel(), "00.0\t00.0\t00.0\t00.0 gr");
+
+    // An opened file: the catalogue listing names it and lists its foods.
+    Show(MainIds().availableFoods);
+    EXPECT_TRUE(Text().StartsWith("Fichier d'aliment : defaut.sapd\n"));
+    FoodTable other;
+    other.Insert("Riz", NutrientValues{2, 78.0f, 7.0f, 0.6f, 100.0f});
+    ASSERT_TRUE(WriteFoodFile(DataFile("riz.sapd"), other));
+    wxTEST_DIALOG(Command(MainIds().open),
+                  wxExpectModal<wxFileDialog>(DataFile("riz.sapd")).Describe("open"));
+    WaitForPaint();
+    EXPECT_TRUE(Text().StartsWith(L"Fichier d'aliment : riz.sapd\nnom\tGlu\tPro\tLip\tQt\u00E9\n"
+                                  L"Equilibre\t61.4\t20.4\t18.2\t100.0\n"
+                                  L"Riz\t78.0\t 7.0\t 0.6\t100.0\n\n"))
+        << Text();
+}
+
+// Closing only hides the window; the next showing keeps the group chosen before.
+TEST_F(BilanRepasTest, ClosingHides)
+{
+    Start();
+    Show(MainIds().mealBalance);
+    ChooseGroup(4);
+    Balance()->Close();
+    YieldFor(20);
+    EXPECT_FALSE(Balance()->IsShown());
+    Show(MainIds().availableFoods);
+    EXPECT_TRUE(Balance()->IsShown());
+    EXPECT_EQ(Balance()->GroupList()->GetSelection(), 4);
+    EXPECT_TRUE(Text().Contains(L"pour le groupe crudit\u00E9s\n"));
+}
+
+// The controls sit at their thousandths of the client area, the text in red with
+// its tab stops.
+TEST_F(BilanRepasTest, ControlsPlacedAndStyled)
+{
+    Start();
+    Show(MainIds().mealBalance);
+    BilanRepas* w = Balance();
+    EXPECT_EQ(w->GetPosition(), wxPoint(871, 50));
+    const wxSize client = w->GetClientSize();
+    auto at = [&client](int x, int y) { return wxPoint(x * client.x / 1000, y * client.y / 1000); };
+    EXPECT_NEAR(w->TextArea()->GetPosition().x, at(20, 200).x, 1);
+    EXPECT_NEAR(w->TextArea()->GetPosition().y, at(20, 200).y, 1);
+    EXPECT_NEAR(w->PrintButton()->GetPosition().x, at(750, 30).x, 1);
+    EXPECT_NEAR(w->PercentBasisLabel()->GetPosition().y, at(300, 920).y, 1);
+    EXPECT_EQ(w->HeaderLine()->GetLabel(),
+              L"Nom                         Glucide   Protides  Lipides   Qt\u00E9");
+    EXPECT_EQ(w->PrintButton()->GetLabel(), "Impression");
+
+    wxTextAttr style;
+    ASSERT_TRUE(w->TextArea()->GetStyle(3, style));
+    EXPECT_EQ(style.GetTextColour(), *wxRED);
+    const wxArrayInt tabs = w->TextArea()->GetDefaultStyle().GetTabs();
+    EXPECT_EQ(std::vector<int>(tabs.begin(), tabs.end()), (std::vector<int>{300, 400, 500, 600, 700}));
+}
