@@ -58,6 +58,7 @@ void MainFrame::OnSaveAs(wxCommandEvent& event)
     {
         PointAt(dialog.GetPath());
         SaveFoodFile(event);
+        AskMealBalanceToRefresh(); // the catalogue listing names the file
     }
     Refresh(true);
 }

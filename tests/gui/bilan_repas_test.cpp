@@ -2,6 +2,7 @@
 
 #include "app/identifiers.h"
 #include "balance/bilan_repas.h"
+#include "editor/fiche_edition.h"
 #include "files/food_file.h"
 #include "model/food_table.h"
 #include "model/nutrients.h"
@@ -304,6 +305,16 @@ TEST_F(BilanRepasTest, FollowsTheMainWindow)
                                   L"Equilibre\t61.4\t20.4\t18.2\t100.0\n"
                                   L"Riz\t78.0\t 7.0\t 0.6\t100.0\n\n"))
         << Text();
+
+    // An editor change, and the catalogue saved under another name.
+    Catalogue().Insert("Lentilles", NutrientValues{2, 50.0f, 24.0f, 1.5f, 100.0f});
+    m_frame->FoodEditor()->catalogueChanged = true;
+    WaitForPaint();
+    EXPECT_TRUE(Text().Contains("\nLentilles\t50.0\t24.0\t 1.5\t100.0\nRiz\t")) << Text();
+    wxTEST_DIALOG(Command(MainIds().saveAs),
+                  wxExpectModal<wxFileDialog>(DataFile("legumes.sapd")).Describe("save as"));
+    WaitForPaint();
+    EXPECT_TRUE(Text().StartsWith("Fichier d'aliment : legumes.sapd\n")) << Text();
 }
 
 // Closing only hides the window; the next showing keeps the group chosen before.
