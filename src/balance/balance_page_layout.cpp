@@ -74,6 +74,8 @@ BalanceFoodPlace PlaceBalanceFood(std::size_t index, int lines)
 std::vector<FoodEntry> ListedFoods(const FoodTable& table, std::int32_t group)
 {
     std::vector<FoodEntry> listed;
+    // Growing the vector would copy every entry again: the names have no noexcept move.
+    listed.reserve(table.Size());
     for (auto it = table.begin(); it != table.end(); ++it)
     {
         if (IsListedFood(it.Values(), group))

@@ -139,17 +139,14 @@ void BM_PreviewFirstPage(benchmark::State& state)
     MakeCatalogue(static_cast<int>(state.range(0)));
     wxPrintData printData;
     printData.SetPaperId(wxPAPER_A4);
-    for (auto _ : state)
-    {
+    auto showFirstPage = [&printData] {
         bool printed = false;
-        const auto start = std::chrono::steady_clock::now();
         ShowPrintPreview(g_balance, new WatchedPrintout(Catalogue(), &printed),
                          new BilanPrintout("Liste 2", Catalogue(), 7), printData, "Aliments");
         while (!printed)
             wxTheApp->Yield(true);
-        const auto end = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-
+    };
+    auto closePreview = [] {
         for (wxWindow* child : g_balance->GetChildren())
         {
             if (auto* frame = dynamic_cast<wxPreviewFrame*>(child))
@@ -157,25 +154,64 @@ void BM_PreviewFirstPage(benchmark::State& state)
         }
         for (int i = 0; i < 20; ++i)
             wxTheApp->Yield(true);
+    };
+    // The first preview of the process also loads GTK's print back ends.
+    static bool warmedUp = false;
+    if (!warmedUp)
+    {
+        showFirstPage();
+        closePreview();
+        warmedUp = true;
+    }
+    for (auto _ : state)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        showFirstPage();
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        closePreview();
     }
 }
 } // namespace
 
-BENCHMARK(BM_CatalogueListing)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_BalanceTextOnly)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_BareTextControlFill)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
+// One iteration per repetition, so that the median is the median of single runs.
+BENCHMARK(BM_CatalogueListing)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_BalanceTextOnly)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareTextControlFill)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_CatalogueListingOnScreen)
     ->Arg(10000)
     ->Arg(100000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+// 4 foods: a one-page preview, nearly empty; 150 foods: one full A4 page (154 fit).
 BENCHMARK(BM_PreviewFirstPage)
     ->Arg(4)
+    ->Arg(150)
     ->Arg(10000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv)
 {
