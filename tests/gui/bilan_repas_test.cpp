@@ -340,12 +340,30 @@ TEST_F(BilanRepasTest, ControlsPlacedAndStyled)
     Show(MainIds().mealBalance);
     BilanRepas* w = Balance();
     EXPECT_EQ(w->GetPosition(), wxPoint(871, 50));
-    const wxSize client = w->GetClientSize();
-    auto at = [&client](int x, int y) { return wxPoint(x * client.x / 1000, y * client.y / 1000); };
-    EXPECT_NEAR(w->TextArea()->GetPosition().x, at(20, 200).x, 1);
-    EXPECT_NEAR(w->TextArea()->GetPosition().y, at(20, 200).y, 1);
-    EXPECT_NEAR(w->PrintButton()->GetPosition().x, at(750, 30).x, 1);
-    EXPECT_NEAR(w->PercentBasisLabel()->GetPosition().y, at(300, 920).y, 1);
+    EXPECT_EQ(w->GetSize(), wxSize(300, 350));
+    // At the first paint, then after a resize.
+    for (const wxSize& size : {wxSize(300, 350), wxSize(600, 500)})
+    {
+        SCOPED_TRACE(size.x);
+        if (w->GetSize() != size)
+        {
+            w->SetSize(size);
+            YieldFor(50);
+            w->Refresh(true);
+            w->Update();
+        }
+        EXPECT_FALSE(w->relayoutRequested);
+        const wxSize client = w->GetClientSize();
+        auto at = [&client](int x, int y) {
+            return wxPoint(x * client.x / 1000, y * client.y / 1000);
+        };
+        EXPECT_NEAR(w->TextArea()->GetPosition().x, at(20, 200).x, 1);
+        EXPECT_NEAR(w->TextArea()->GetPosition().y, at(20, 200).y, 1);
+        EXPECT_NEAR(w->TextArea()->GetSize().x, at(960, 550).x, 1);
+        EXPECT_NEAR(w->PrintButton()->GetPosition().x, at(750, 30).x, 1);
+        EXPECT_NEAR(w->PercentBasisLabel()->GetPosition().y, at(300, 920).y, 1);
+        EXPECT_NEAR(w->GroupList()->GetSize().x, at(700, 70).x, 1);
+    }
     EXPECT_EQ(w->HeaderLine()->GetLabel(),
               L"Nom                         Glucide   Protides  Lipides   Qt\u00E9");
     EXPECT_EQ(w->PrintButton()->GetLabel(), "Impression");
