@@ -34,6 +34,7 @@ void MainFrame::PointAt(const wxString& path)
     const wxFileName file(path);
     m_currentDirectory = file.GetPath();
     m_currentFileName = file.GetFullName();
+    AskMealBalanceToRefresh(); // the catalogue listing names the file
 }
 
 void MainFrame::OnOpen(wxCommandEvent& /*event*/)
@@ -58,7 +59,6 @@ void MainFrame::OnSaveAs(wxCommandEvent& event)
     {
         PointAt(dialog.GetPath());
         SaveFoodFile(event);
-        AskMealBalanceToRefresh(); // the catalogue listing names the file
     }
     Refresh(true);
 }

@@ -10,9 +10,7 @@
 
 #include <wx/button.h>
 #include <wx/combobox.h>
-#include <wx/filedlg.h>
 #include <wx/stattext.h>
-#include <wx/testing.h>
 #include <wx/textctrl.h>
 
 #include <vector>
@@ -298,21 +296,26 @@ TEST_F(BilanRepasTest, FollowsTheMainWindow)
     FoodTable other;
     other.Insert("Riz", NutrientValues{2, 78.0f, 7.0f, 0.6f, 100.0f});
     ASSERT_TRUE(WriteFoodFile(DataFile("riz.sapd"), other));
-    wxTEST_DIALOG(Command(MainIds().open),
-                  wxExpectModal<wxFileDialog>(DataFile("riz.sapd")).Describe("open"));
+    // What "Ouvrir" does once its dialog has given the path.
+    m_frame->PointAt(DataFile("riz.sapd"));
+    m_frame->LoadFoodFile(m_frame->FoodFilePath());
     WaitForPaint();
     EXPECT_TRUE(Text().StartsWith(L"Fichier d'aliment : riz.sapd\nnom\tGlu\tPro\tLip\tQt\u00E9\n"
                                   L"Equilibre\t61.4\t20.4\t18.2\t100.0\n"
                                   L"Riz\t78.0\t 7.0\t 0.6\t100.0\n\n"))
         << Text();
 
-    // An editor change, and the catalogue saved under another name.
+    // An editor change, and the catalogue saved under another name (the dialogs
+    // themselves are driven by the main window's own tests).
     Catalogue().Insert("Lentilles", NutrientValues{2, 50.0f, 24.0f, 1.5f, 100.0f});
     m_frame->FoodEditor()->catalogueChanged = true;
     WaitForPaint();
     EXPECT_TRUE(Text().Contains("\nLentilles\t50.0\t24.0\t 1.5\t100.0\nRiz\t")) << Text();
-    wxTEST_DIALOG(Command(MainIds().saveAs),
-                  wxExpectModal<wxFileDialog>(DataFile("legumes.sapd")).Describe("save as"));
+    // What "Enregistrer sous..." does once its dialog has given the path.
+    m_frame->PointAt(DataFile("legumes.sapd"));
+    wxCommandEvent save;
+    m_frame->SaveFoodFile(save);
+    m_frame->Refresh(true);
     WaitForPaint();
     EXPECT_TRUE(Text().StartsWith("Fichier d'aliment : legumes.sapd\n")) << Text();
 }
