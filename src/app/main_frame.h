@@ -47,6 +47,11 @@ public:
     int LoadFoodFile(const wxString& path);
     /// Tells the user, once per reading, that a file of the older layout was converted.
     void TellLegacyConversion();
+    /// Opens a food file named on the command line as "Ouvrir" opens it: it becomes
+    /// the current file (a relative path is taken from the working directory). When
+    /// it cannot be read (reported by the reader) the previous file stays current.
+    /// True when it was read.
+    bool OpenFoodFile(const wxString& path);
 
     // Meal composition.
     void SetCompositionMode(bool choosing);

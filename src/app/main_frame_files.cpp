@@ -11,6 +11,7 @@
 #include "model/food_table.h"
 
 #include <wx/combobox.h>
+#include <wx/filename.h>
 #include <wx/msgdlg.h>
 
 #include <optional>
@@ -63,6 +64,21 @@ int MainFrame::LoadFoodFile(const wxString& path)
     }
     AskWindowsToFollowReading();
     return result;
+}
+
+bool MainFrame::OpenFoodFile(const wxString& path)
+{
+    const wxString previousDirectory = m_currentDirectory;
+    const wxString previousName = m_currentFileName;
+    wxFileName file(path);
+    file.MakeAbsolute();
+    SetCurrentFile(file.GetPath(), file.GetFullName());
+    if (LoadFoodFile(FoodFilePath()) != 0)
+        return true;
+    // "Enregistrer" must keep writing where the catalogue came from, not create a
+    // file the reader could not open.
+    SetCurrentFile(previousDirectory, previousName);
+    return false;
 }
 
 void MainFrame::AskWindowsToFollowReading()
