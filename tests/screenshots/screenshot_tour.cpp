@@ -1,0 +1,336 @@
+// Takes the pictures of the user documentation: starts the main window on a small
+// demonstration catalogue, composes a meal with the window's own controls, opens
+// each secondary window and the print preview, and saves each window as it shows
+// on the screen. Every step waits for the window to be shown and painted, so a
+// slow machine gives the same pictures, only later.
+// Usage: screenshot_tour OUTPUT_DIR   (needs a display; LANG picks the language)
+
+#include "about/apropos.h"
+#include "app/identifiers.h"
+#include "app/main_frame.h"
+#include "balance/bilan_repas.h"
+#include "editor/fiche_edition.h"
+#include "files/food_file.h"
+#include "model/balance.h"
+#include "model/food_table.h"
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/init.h>
+#include <wx/log.h>
+#include <wx/prntbase.h>
+#include <wx/radiobox.h>
+#include <wx/stdpaths.h>
+#include <wx/stopwatch.h>
+#include <wx/utils.h>
+
+#include <gtk/gtk.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+namespace
+{
+struct DemoFood
+{
+    const char* name;
+    int group;
+    float carbohydrate;
+    float protein;
+    float fat;
+};
+
+// Usual values for 100 g, enough to give the diagram and the listing some body.
+const DemoFood kDemoFoods[] = {
+    {"Poulet", 0, 0.0f, 27.0f, 7.7f},     {"Oeuf", 0, 0.7f, 12.6f, 9.5f},
+    {"Lentilles", 2, 20.0f, 9.0f, 0.4f},  {"Yaourt", 1, 4.7f, 3.5f, 3.3f},
+    {"Emmental", 1, 0.5f, 28.0f, 30.0f},  {"Pain", 2, 49.0f, 9.0f, 3.2f},
+    {"Riz cuit", 2, 28.0f, 2.7f, 0.3f},   {"Huile d'olive", 3, 0.0f, 0.0f, 100.0f},
+    {"Beurre", 3, 0.6f, 0.9f, 82.0f},     {"Carottes", 4, 7.6f, 0.9f, 0.2f},
+    {"Tomate", 4, 3.9f, 0.9f, 0.2f},      {"Haricots verts", 5, 4.7f, 1.8f, 0.2f},
+    {"Pomme", 6, 11.6f, 0.3f, 0.2f},      {"Chocolat noir", 6, 46.0f, 7.8f, 32.0f},
+};
+
+struct MealItem
+{
+    const char* name;
+    int grams;
+};
+
+const MealItem kDemoMeal[] = {
+    {"Poulet", 150}, {"Riz cuit", 200}, {"Haricots verts", 150},
+    {"Huile d'olive", 10}, {"Yaourt", 120}, {"Pomme", 150},
+};
+
+bool WaitFor(const std::function<bool()>& pred, long ms)
+{
+    wxStopWatch watch;
+    while (!pred())
+    {
+        if (watch.Time() > ms)
+            return false;
+        wxTheApp->Yield(true);
+        wxMilliSleep(20);
+    }
+    return true;
+}
+
+/// Lets paints and other pending events run for a while.
+void Settle(long ms = 400)
+{
+    wxStopWatch watch;
+    while (watch.Time() < ms)
+    {
+        wxTheApp->Yield(true);
+        wxMilliSleep(10);
+    }
+}
+
+/// What the screen shows of a top-level window, read from the X server (with no
+/// window manager there is no frame around it).
+wxImage Grab(wxWindow* window)
+{
+    GdkWindow* gdkWindow = gtk_widget_get_window(window->GetHandle());
+    if (!gdkWindow)
+        return wxImage();
+    const int width = gdk_window_get_width(gdkWindow);
+    const int height = gdk_window_get_height(gdkWindow);
+    GdkPixbuf* pixbuf = gdk_pixbuf_get_from_window(gdkWindow, 0, 0, width, height);
+    if (!pixbuf)
+        return wxImage();
+    wxImage image(width, height);
+    const int channels = gdk_pixbuf_get_n_channels(pixbuf);
+    const int stride = gdk_pixbuf_get_rowstride(pixbuf);
+    const guchar* pixels = gdk_pixbuf_get_pixels(pixbuf);
+    unsigned char* out = image.GetData();
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < 3; ++c)
+                *out++ = pixels[y * stride + x * channels + c];
+    g_object_unref(pixbuf);
+    return image;
+}
+
+bool SameImage(const wxImage& a, const wxImage& b)
+{
+    return a.IsOk() && b.IsOk() && a.GetSize() == b.GetSize() &&
+           std::memcmp(a.GetData(), b.GetData(),
+                       static_cast<std::size_t>(a.GetWidth()) * a.GetHeight() * 3) == 0;
+}
+
+/// True once the window is really on the screen, not only marked as shown.
+bool OnScreen(wxWindow* window)
+{
+    GtkWidget* widget = window->GetHandle();
+    return widget && gtk_widget_get_mapped(widget) && gtk_widget_get_window(widget) &&
+           gdk_window_is_viewable(gtk_widget_get_window(widget));
+}
+
+/// Saves the window as the screen shows it. A window reaches the screen some time
+/// after it was shown, and draws in steps: the picture is taken once the window is
+/// mapped and what the screen shows of it has stopped changing.
+bool Capture(wxWindow* window, const wxString& path)
+{
+    window->Raise();
+    bool settled = WaitFor([window] { return OnScreen(window); }, 20000);
+    window->Refresh();
+    wxImage last;
+    wxImage now;
+    wxStopWatch watch;
+    do
+    {
+        last = now;
+        Settle(300);
+        window->Update();
+        now = Grab(window);
+    } while (!SameImage(now, last) && watch.Time() < 20000);
+    settled = settled && SameImage(now, last);
+    if (!settled)
+        std::fprintf(stderr, "%s: the window did not settle on the screen\n",
+                     static_cast<const char*>(path.utf8_str()));
+    if (!now.SaveFile(path, wxBITMAP_TYPE_PNG))
+        return false;
+    std::printf("%s (%dx%d)\n", static_cast<const char*>(path.utf8_str()), now.GetWidth(),
+                now.GetHeight());
+    return settled;
+}
+
+void Command(MainFrame* frame, int id, wxEventType type = wxEVT_MENU)
+{
+    wxCommandEvent event(type, id);
+    frame->ProcessWindowEvent(event);
+}
+
+void Button(MainFrame* frame, wxButton* button)
+{
+    Command(frame, button->GetId(), wxEVT_BUTTON);
+}
+
+void SetStep(MainFrame* frame, int selection)
+{
+    frame->StepBox()->SetSelection(selection);
+    wxCommandEvent event(wxEVT_RADIOBOX, frame->StepBox()->GetId());
+    event.SetInt(selection);
+    frame->StepBox()->ProcessWindowEvent(event);
+}
+
+bool ComposeMeal(MainFrame* frame)
+{
+    for (const MealItem& item : kDemoMeal)
+    {
+        Button(frame, frame->ChooseButton());
+        wxComboBox* chooser = frame->FoodChooser();
+        const int index = chooser->FindString(item.name, true);
+        if (index == wxNOT_FOUND)
+        {
+            std::fprintf(stderr, "no food %s in the chooser\n", item.name);
+            return false;
+        }
+        chooser->SetSelection(index);
+        wxCommandEvent chosen(wxEVT_COMBOBOX, chooser->GetId());
+        chosen.SetEventObject(chooser);
+        chosen.SetInt(index);
+        chooser->ProcessWindowEvent(chosen);
+        int grams = item.grams;
+        for (const auto& [selection, step] : {std::pair{2, 50}, std::pair{1, 10}})
+        {
+            SetStep(frame, selection);
+            for (; grams >= step; grams -= step)
+                Button(frame, frame->PlusButton());
+        }
+        Settle(50);
+    }
+    return true;
+}
+
+/// The newest shown top-level window that is not one of those given.
+wxTopLevelWindow* NewestOtherWindow(const std::vector<wxWindow*>& known)
+{
+    wxTopLevelWindow* found = nullptr;
+    for (wxWindow* window : wxTopLevelWindows)
+    {
+        bool isKnown = false;
+        for (wxWindow* k : known)
+            isKnown = isKnown || k == window;
+        if (!isKnown && window->IsShown())
+            found = wxDynamicCast(window, wxTopLevelWindow);
+    }
+    return found;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2)
+    {
+        std::fputs("usage: screenshot_tour OUTPUT_DIR\n", stderr);
+        return 2;
+    }
+    const wxString output = wxFileName::DirName(wxString::FromUTF8(argv[1])).GetPath();
+    // The toolkit must not take the output folder for an option of its own.
+    int toolkitArgc = 1;
+    wxApp::SetInstance(new wxApp);
+    if (!wxEntryStart(toolkitArgc, argv))
+    {
+        std::fputs("cannot start the toolkit (no display?)\n", stderr);
+        return 1;
+    }
+    // A log box would block the tour: reports go to the standard error.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    wxTheApp->SetAppName("sapidora");
+    wxInitAllImageHandlers();
+    wxTheApp->CallOnInit();
+    // A blinking caret would make every picture differ from the last one.
+    g_object_set(gtk_settings_get_default(), "gtk-cursor-blink", FALSE, nullptr);
+
+    wxFileName::Mkdir(output, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+
+    // A private prefix holding the demonstration catalogue as its default file.
+    char pattern[] = "/tmp/sapidora-tour-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    if (!made)
+        return 1;
+    const wxString prefix = wxString::FromUTF8(made);
+    wxFileName::Mkdir(prefix + "/share/sapidora", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    wxStandardPaths::Get().SetInstallPrefix(prefix);
+    BuildDefaultCatalogue();
+    for (const DemoFood& food : kDemoFoods)
+        Catalogue().Insert(FoodEntry(food.name, NutrientValues{food.group, food.carbohydrate,
+                                                               food.protein, food.fat, 100.0f}));
+    WriteFoodFile(prefix + "/share/sapidora/defaut.sapd", Catalogue());
+    Catalogue().Clear();
+
+    int missing = 0;
+    auto frame = new MainFrame();
+    frame->Show(true);
+    WaitFor([frame] { return frame->IsShownOnScreen(); }, 30000);
+    Settle();
+    if (!ComposeMeal(frame) || !Capture(frame, output + "/main-window.png"))
+        return 1;
+    std::vector<wxWindow*> known = {frame};
+
+    // Each secondary window in turn, alone on top of the main window.
+    struct Shot
+    {
+        int command;
+        wxWindow* window;
+        const char* file;
+    };
+    const MainIdentifiers& ids = MainIds();
+    const Shot shots[] = {
+        {ids.mealBalance, frame->MealBalanceWindow(), "meal-balance.png"},
+        {ids.about, frame->AboutWindow(), "about.png"},
+        {ids.foodEditor, frame->FoodEditor(), "food-editor.png"},
+    };
+    for (const Shot& shot : shots)
+    {
+        Command(frame, shot.command);
+        if (!WaitFor([&shot] { return shot.window->IsShownOnScreen(); }, 10000))
+        {
+            std::fprintf(stderr, "not shown, no picture: %s\n", shot.file);
+            ++missing;
+            continue;
+        }
+        if (!Capture(shot.window, output + "/" + shot.file))
+            ++missing;
+        shot.window->Hide();
+        frame->Enable(true);
+        Settle(100);
+    }
+
+    // The triangle's print preview: a frame of its own, found as the new window.
+    const wxRect previewRect(40, 40, 640, 760);
+    Command(frame, ids.print);
+    wxTopLevelWindow* preview = nullptr;
+    WaitFor([&] { return (preview = NewestOtherWindow(known)) != nullptr &&
+                         preview->IsShownOnScreen(); }, 10000);
+    if (preview)
+    {
+        // The preview's own size depends on the screen; a fixed one keeps the page readable.
+        preview->SetSize(previewRect);
+        if (!Capture(preview, output + "/print-preview.png"))
+            ++missing;
+        preview->Close(true);
+        Settle(100);
+    }
+    else
+    {
+        std::fputs("no print preview, no picture: print-preview.png\n", stderr);
+        ++missing;
+    }
+
+    frame->Destroy();
+    Settle(100);
+    wxFileName::Rmdir(prefix, wxPATH_RMDIR_RECURSIVE);
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    if (missing)
+        std::fprintf(stderr, "%d picture(s) missing\n", missing);
+    return 0;
+}
