@@ -72,7 +72,7 @@ bool MainFrame::OpenFoodFile(const wxString& path)
     const wxString previousName = m_currentFileName;
     wxFileName file(path);
     file.MakeAbsolute();
-    SetCurrentFile(file.GetPath(), file.GetFullName());
+    PointAt(file.GetFullPath());
     if (LoadFoodFile(FoodFilePath()) != 0)
         return true;
     // "Enregistrer" must keep writing where the catalogue came from, not create a

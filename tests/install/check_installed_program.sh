@@ -27,6 +27,15 @@ step() { echo "--- $*"; }
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >"$work/install.log"
 data=$prefix/share/sapidora
+# What the build made in its data directory (help books, disclaimer pictures) is
+# installed as it is.
+for f in "$build"/share/sapidora/*; do
+  case $(basename "$f") in *.sapd) continue ;; esac
+  cmp -s "$f" "$data/$(basename "$f")" || fail "$(basename "$f") is not installed as built"
+done
+for f in sapidora{fra,eng,esp}hlp.zip Disclaimimage{Fra,Eng,Esp}.png; do
+  [ -f "$data/$f" ] || fail "$f is not installed"
+done
 home=$work/home
 mkdir -p "$home"
 
