@@ -272,7 +272,10 @@ int main(int argc, char** argv)
     WaitFor([frame] { return frame->IsShownOnScreen(); }, 30000);
     Settle();
     if (!ComposeMeal(frame) || !Capture(frame, output + "/main-window.png"))
+    {
+        wxFileName::Rmdir(prefix, wxPATH_RMDIR_RECURSIVE);
         return 1;
+    }
     std::vector<wxWindow*> known = {frame};
 
     // Each secondary window in turn, alone on top of the main window.
