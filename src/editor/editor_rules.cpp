@@ -1,0 +1,114 @@
+#include "editor/editor_rules.h"
+
+#include "files/food_file.h"
+#include "model/nutrients.h"
+
+#include <cfloat>
+#include <cmath>
+#include <locale.h>
+#include <ostream>
+#include <wctype.h>
+
+bool operator==(const EditorEnabling& a, const EditorEnabling& b)
+{
+    return a.nameField == b.nameField && a.newNameField == b.newNameField &&
+           a.undoButton == b.undoButton && a.deleteButton == b.deleteButton &&
+           a.renameButton == b.renameButton && a.addButton == b.addButton &&
+           a.valuesAndGroup == b.valuesAndGroup;
+}
+
+void PrintTo(const EditorEnabling& e, std::ostream* os)
+{
+    *os << "{name " << e.nameField << ", new name " << e.newNameField << ", undo "
+        << e.undoButton << ", delete " << e.deleteButton << ", rename " << e.renameButton
+        << ", add " << e.addButton << ", values and group " << e.valuesAndGroup << "}";
+}
+
+void PrintTo(EditorMode mode, std::ostream* os)
+{
+    static const char* const names[] = {"Browse", "Renaming", "Edited", "NewFood"};
+    *os << names[static_cast<int>(mode)];
+}
+
+void PrintTo(EditorUndo undo, std::ostream* os)
+{
+    static const char* const names[] = {"UndoNone", "UndoRename", "UndoChange", "UndoAdd",
+                                        "UndoDelete"};
+    *os << names[static_cast<int>(undo)];
+}
+
+EditorEnabling EnabledControls(EditorMode mode, bool catalogueChanged, EditorUndo lastUndo,
+                               bool hasCurrentFood)
+{
+    EditorEnabling e;
+    e.nameField = mode != EditorMode::Renaming;
+    e.newNameField = mode == EditorMode::Renaming;
+    e.undoButton = catalogueChanged && lastUndo != EditorUndo::UndoNone;
+    e.deleteButton = mode == EditorMode::Browse && hasCurrentFood;
+    e.renameButton = e.deleteButton;
+    e.addButton = mode == EditorMode::NewFood;
+    e.valuesAndGroup = mode != EditorMode::NewFood && hasCurrentFood;
+    return e;
+}
+
+namespace
+{
+// Case mapping from the C.UTF-8 locale, which knows every letter: the process's own
+// locale may be plain C (no é to É) or whatever the user set, and a name must be
+// looked up the same way everywhere.
+locale_t CaseMappingLocale()
+{
+    static const locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(0));
+    return locale;
+}
+} // namespace
+
+wxString NormaliseFoodName(const wxString& typed)
+{
+    wxString name = typed;
+    name.Trim(true /* from the right; only codes up to 126 count as blanks */);
+    const locale_t locale = CaseMappingLocale();
+    if (locale == locale_t(0))
+        return name.MakeCapitalized();
+    wxString result;
+    result.reserve(name.length());
+    bool first = true;
+    for (const wxUniChar c : name)
+    {
+        const wint_t code = static_cast<wint_t>(c.GetValue());
+        result += wxUniChar(static_cast<wxUint32>(first ? towupper_l(code, locale)
+                                                        : towlower_l(code, locale)));
+        first = false;
+    }
+    return result;
+}
+
+bool ParseTypedValue(const wxString& text, double* value)
+{
+    wxString number = text;
+    number.Trim(true).Trim(false);
+    number.Replace(",", ".");
+    double v = 0.0;
+    // The C locale's reading: the same whatever locale the toolkit set up.
+    if (!number.ToCDouble(&v) || !std::isfinite(v) || std::fabs(v) > FLT_MAX)
+        return false;
+    *value = v;
+    return true;
+}
+
+float CappedNutrientValue(const FoodEntry& food, float oldValue, double v)
+{
+    const float others = TotalMass(food) - oldValue; // the other two, plus 0.01
+    const double excess = static_cast<double>(others) + v - 100.0;
+    if (excess < 0.0)
+        return static_cast<float>(v);
+    // v - excess is the cap; for a huge v the subtraction would lose it entirely to
+    // rounding, so take the cap it stands for directly.
+    const double capped = std::fabs(v) < 1e6 ? v - excess : 100.0 - static_cast<double>(others);
+    return static_cast<float>(capped);
+}
+
+bool FoodFileKeepsName(const wxString& name)
+{
+    return DecodeName(EncodeName(name).data()) == name;
+}

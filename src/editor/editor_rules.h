@@ -1,0 +1,71 @@
+#pragma once
+
+#include "model/food_entry.h"
+
+#include <wx/string.h>
+
+#include <iosfwd>
+
+/// Which of the food editor's controls are enabled.
+enum class EditorMode
+{
+    Browse,   ///< a catalogue food is current
+    Renaming, ///< a new name is being typed
+    Edited,   ///< the current food was just changed
+    NewFood,  ///< a name not in the catalogue was typed
+};
+
+/// What "Annule" takes back; one level only.
+enum class EditorUndo
+{
+    UndoNone,
+    UndoRename,
+    UndoChange,
+    UndoAdd,
+    UndoDelete, ///< puts the deleted food back and makes it current
+};
+
+/// The enabled state of each of the editor's controls (the three value fields and
+/// the group list go together).
+struct EditorEnabling
+{
+    bool nameField = false;
+    bool newNameField = false;
+    bool undoButton = false;
+    bool deleteButton = false;
+    bool renameButton = false;
+    bool addButton = false;
+    bool valuesAndGroup = false;
+};
+
+bool operator==(const EditorEnabling& a, const EditorEnabling& b);
+inline bool operator!=(const EditorEnabling& a, const EditorEnabling& b) { return !(a == b); }
+void PrintTo(const EditorEnabling& e, std::ostream* os);
+void PrintTo(EditorMode mode, std::ostream* os);
+void PrintTo(EditorUndo undo, std::ostream* os);
+
+/// The enabling table. hasCurrentFood: the edited food's name is a key of the
+/// catalogue. Without it (an empty catalogue) nothing that changes or removes the
+/// current food is enabled, so the group list and value fields are enabled only for
+/// a food that is in the catalogue.
+EditorEnabling EnabledControls(EditorMode mode, bool catalogueChanged, EditorUndo lastUndo,
+                               bool hasCurrentFood);
+
+/// A typed name as it is looked up and stored: trailing white space removed
+/// (leading kept), first character upper case, the rest lower case.
+wxString NormaliseFoodName(const wxString& typed);
+
+/// A number typed into a value field: the whole text (blanks around it aside), with
+/// a decimal point or a decimal comma. Texts that are not a number, and numbers that
+/// single precision cannot hold (infinite, NaN, beyond its range), give false.
+bool ParseTypedValue(const wxString& text, double* value);
+
+/// The value a nutrient takes when v is typed for it, food holding the values before
+/// the change and oldValue being that nutrient's current value: v, cut to 99.99 minus
+/// the other two nutrients whenever it would bring the three to 99.99 or more.
+/// Negative values are taken as they are.
+float CappedNutrientValue(const FoodEntry& food, float oldValue, double v);
+
+/// Whether a food file gives the name back exactly as it is: at most 20 characters,
+/// all of them from ISO 8859-1, and nothing the reader would cut.
+bool FoodFileKeepsName(const wxString& name);

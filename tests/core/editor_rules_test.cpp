@@ -1,0 +1,199 @@
+#include "editor/editor_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace
+{
+constexpr EditorMode kBrowse = EditorMode::Browse;
+constexpr EditorMode kRenaming = EditorMode::Renaming;
+constexpr EditorMode kEdited = EditorMode::Edited;
+constexpr EditorMode kNewFood = EditorMode::NewFood;
+
+// name, new name, undo, delete, rename, add, values and group
+EditorEnabling Enabling(bool name, bool newName, bool undo, bool del, bool rename, bool add,
+                        bool values)
+{
+    return EditorEnabling{name, newName, undo, del, rename, add, values};
+}
+} // namespace
+
+TEST(EditorRules, EnablingFollowsTheMode)
+{
+    struct Case
+    {
+        const char* name;
+        EditorMode mode;
+        bool catalogueChanged;
+        EditorUndo lastUndo;
+        bool hasCurrentFood;
+        EditorEnabling expected;
+    };
+    const EditorUndo none = EditorUndo::UndoNone;
+    const EditorUndo change = EditorUndo::UndoChange;
+    const Case cases[] = {
+        {"browse", kBrowse, false, none, true, Enabling(1, 0, 0, 1, 1, 0, 1)},
+        {"renaming", kRenaming, true, none, true, Enabling(0, 1, 0, 0, 0, 0, 1)},
+        {"edited", kEdited, true, change, true, Enabling(1, 0, 1, 0, 0, 0, 1)},
+        {"new food", kNewFood, true, change, true, Enabling(1, 0, 1, 0, 0, 1, 0)},
+        // "Annule" needs both a change of the catalogue since the main window last
+        // looked and something to take back.
+        {"undo without change flag", kEdited, false, change, true,
+         Enabling(1, 0, 0, 0, 0, 0, 1)},
+        {"undo with nothing to take back", kBrowse, true, none, true,
+         Enabling(1, 0, 0, 1, 1, 0, 1)},
+        {"undo of an add", kBrowse, true, EditorUndo::UndoAdd, true,
+         Enabling(1, 0, 1, 1, 1, 0, 1)},
+        {"undo of a rename", kEdited, true, EditorUndo::UndoRename, true,
+         Enabling(1, 0, 1, 0, 0, 0, 1)},
+        {"undo of a delete", kBrowse, true, EditorUndo::UndoDelete, true,
+         Enabling(1, 0, 1, 1, 1, 0, 1)},
+        // An empty catalogue: no current food to change, delete or rename.
+        {"browse, no current food", kBrowse, false, none, false, Enabling(1, 0, 0, 0, 0, 0, 0)},
+        {"new food, no current food", kNewFood, true, change, false,
+         Enabling(1, 0, 1, 0, 0, 1, 0)},
+        {"after deleting the last food", kBrowse, true, EditorUndo::UndoDelete, false,
+         Enabling(1, 0, 1, 0, 0, 0, 0)},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(EnabledControls(c.mode, c.catalogueChanged, c.lastUndo, c.hasCurrentFood),
+                  c.expected);
+    }
+}
+
+TEST(EditorRules, NormalisationCapitalisesAndCutsTrailingBlanksOnly)
+{
+    struct Case
+    {
+        const char* name;
+        const wchar_t* typed;
+        const wchar_t* expected;
+    };
+    const Case cases[] = {
+        {"capitals", L"POMME", L"Pomme"},
+        {"small letters", L"pomme", L"Pomme"},
+        {"mixed", L"pOMME de TERRE", L"Pomme de terre"},
+        // The first character is the blank: the name stays in small letters.
+        {"leading blanks kept", L"  pomme  ", L"  pomme"},
+        {"trailing tab and line end", L"Pomme\t\n", L"Pomme"},
+        {"inner blanks kept", L"Pomme  verte", L"Pomme  verte"},
+        // Only characters up to code 126 count as white space.
+        {"no-break space is kept", L"Pomme\u00A0", L"Pomme\u00A0"},
+        {"blanks only", L"   ", L""},
+        {"empty", L"", L""},
+        {"inconnu", L"inconnu", L"Inconnu"},
+        // Letters beyond ASCII too, whatever the process's locale.
+        {"accents inside", L"CR\u00C8ME", L"Cr\u00E8me"},
+        {"accent first", L"\u00E9pinards", L"\u00C9pinards"},
+        {"ligature", L"\u0153UFS", L"\u0152ufs"},
+        {"digits first", L"7UP", L"7up"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(NormaliseFoodName(c.typed), wxString(c.expected));
+    }
+}
+
+TEST(EditorRules, TypedValuesTakeAPointOrAComma)
+{
+    struct Case
+    {
+        const char* name;
+        const char* text;
+        bool isNumber;
+        double value;
+    };
+    const Case cases[] = {
+        {"integer", "30", true, 30.0},
+        {"decimal point", "30.5", true, 30.5},
+        {"decimal comma", "30,5", true, 30.5},
+        {"as the field shows it", " 0.0", true, 0.0},
+        {"blanks around", "  12,25  ", true, 12.25},
+        {"negative", "-3", true, -3.0},
+        {"exponent", "1e2", true, 100.0},
+        {"large but finite in single precision", "1e30", true, 1e30},
+        {"empty", "", false, 0.0},
+        {"blanks only", "   ", false, 0.0},
+        {"word", "beaucoup", false, 0.0},
+        {"number then letters", "30g", false, 0.0},
+        {"letter O for zero", "3O", false, 0.0},
+        {"two separators", "1,234.5", false, 0.0},
+        {"two commas", "1,5,2", false, 0.0},
+        {"infinity", "inf", false, 0.0},
+        {"not a number", "nan", false, 0.0},
+        {"beyond single precision", "1e39", false, 0.0},
+        {"beyond double precision", "1e400", false, 0.0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        double v = -12345.0;
+        EXPECT_EQ(ParseTypedValue(c.text, &v), c.isNumber);
+        if (c.isNumber)
+            EXPECT_DOUBLE_EQ(v, c.value);
+        else
+            EXPECT_EQ(v, -12345.0) << "left alone";
+    }
+}
+
+TEST(EditorRules, ValuesAreCutSoThatTheThreeStayUnder99_99)
+{
+    struct Case
+    {
+        const char* name;
+        float carbohydrate, protein, fat;
+        int nutrient; // 0 carbohydrate, 1 protein, 2 fat
+        double typed;
+        float expected;
+    };
+    const Case cases[] = {
+        {"fat 50 on 30 / 30 / 0", 30, 30, 0, 2, 50, 39.99f},
+        {"carbohydrate 100 on zeros", 0, 0, 0, 0, 100, 99.99f},
+        {"carbohydrate 100 replacing 10", 10, 0, 0, 0, 100, 99.99f},
+        {"replacing a value counts only the other two", 30, 30, 30, 0, 50, 39.99f},
+        {"protein below the cap is kept", 30, 30, 0, 1, 39.98, 39.98f},
+        {"exactly the cap", 30, 30, 0, 2, 39.99, 39.99f},
+        {"small value", 30, 30, 0, 2, 20, 20.0f},
+        {"negative values are taken as they are", 30, 30, 0, 2, -5, -5.0f},
+        {"zero", 30, 30, 30, 2, 0, 0.0f},
+        {"other two already over the cap", 60, 60, 0, 2, 10, -20.01f},
+        // Cancellation would give 0 here; the cap is still 99.99 minus the others.
+        {"huge value", 30, 30, 0, 2, 1e30, 39.99f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const FoodEntry food("Pomme", c.carbohydrate, c.protein, c.fat, 100.0f, 4);
+        const float old = c.nutrient == 0 ? c.carbohydrate : c.nutrient == 1 ? c.protein : c.fat;
+        EXPECT_FLOAT_EQ(CappedNutrientValue(food, old, c.typed), c.expected);
+    }
+}
+
+TEST(EditorRules, FoodFileKeepsShortLatin1NamesOnly)
+{
+    struct Case
+    {
+        const char* name;
+        const wchar_t* foodName;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"plain", L"Pomme", true},
+        {"20 characters", L"Abcdefghijklmnopqrst", true},
+        {"21 characters", L"Abcdefghijklmnopqrstu", false},
+        {"Latin-1 accents", L"Cr\u00E8me fra\u00EEche", true},
+        {"leading blanks", L"  pomme", true},
+        {"oe ligature", L"\u0152ufs", false},
+        {"euro sign", L"Prix 3\u20AC", false},
+        {"empty", L"", true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FoodFileKeepsName(c.foodName), c.kept);
+    }
+}
