@@ -23,9 +23,11 @@ struct Case
 };
 } // namespace
 
+// The 68 rows of the original table, then the food editor's warning about names a
+// food file cannot keep.
 TEST_F(DictionaryTest, HasEveryRowOnce)
 {
-    EXPECT_EQ(dict.size(), 68u);
+    EXPECT_EQ(dict.size(), 69u);
 }
 
 TEST_F(DictionaryTest, TranslateTakesExactFrenchKeys)
@@ -62,6 +64,12 @@ TEST_F(DictionaryTest, TranslateTakesExactFrenchKeys)
          L"Fichier d'aide non trouv\u00E9", L"Fichier d'aide non trouv\u00E9"},
         {"case tells two rows apart", kEnglish, L"Lipides", L"Fat"},
         {"help book", kSpanish, L"sapidorafrahlp", L"sapidoraesphlp"},
+        {"a row added after the table", kSpanish,
+         L"Ce nom ne sera pas enregistr\u00E9 tel quel dans le fichier d'aliments : il y "
+         L"sera coup\u00E9 \u00E0 20 caract\u00E8res ou ses caract\u00E8res sp\u00E9ciaux "
+         L"y seront remplac\u00E9s",
+         L"Este nombre no se almacenar\u00E1 tal cual en el archivo de alimentos: ser\u00E1 "
+         L"cortado a 20 caracteres o sus caracteres especiales ser\u00E1n reemplazados"},
         // A language without a text in the row gives an empty text.
         {"language code 3", 3, L"Ouvrir", L""},
     };
@@ -143,7 +151,7 @@ TEST_F(DictionaryTest, AddTranslationNeverOverwrites)
 {
     TranslationDictionary d = BuildDictionary();
     AddTranslation(d, L"Ouvrir", L"Unlock", L"Desbloquear");
-    EXPECT_EQ(d.size(), 68u);
+    EXPECT_EQ(d.size(), 69u);
     SetCurrentLanguage(kEnglish);
     EXPECT_EQ(Translate(d, L"Ouvrir"), wxString(L"Open"));
 
