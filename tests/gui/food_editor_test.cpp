@@ -1,0 +1,633 @@
+// The food editor driven through its controls' events on a small catalogue, with
+// the main window around it as in the program.
+#include "main_frame_fixture.h"
+
+#include "app/identifiers.h"
+#include "editor/fiche_edition.h"
+#include "files/food_file.h"
+#include "model/food_table.h"
+
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/msgdlg.h>
+#include <wx/stattext.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+
+#include <functional>
+#include <vector>
+
+namespace
+{
+const wchar_t* const kNameWarningFrench =
+    L"Ce nom ne sera pas enregistr\u00E9 tel quel dans le fichier d'aliments : il y sera "
+    L"coup\u00E9 \u00E0 20 caract\u00E8res ou ses caract\u00E8res sp\u00E9ciaux y seront "
+    L"remplac\u00E9s";
+
+/// Answers a message box after checking its text and caption.
+class ExpectMessage : public wxExpectModalBase<wxMessageDialog, ExpectMessage>
+{
+public:
+    explicit ExpectMessage(const wxString& text) : m_text(text) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dialog) const override
+    {
+        EXPECT_EQ(dialog->GetMessage(), m_text);
+        EXPECT_EQ(dialog->GetCaption(), "Message");
+        return wxID_OK;
+    }
+
+private:
+    wxString m_text;
+};
+
+/// Fails the test if any message box is shown (and answers it).
+ExpectMessage NoMessage()
+{
+    return ExpectMessage("(no message box expected)").Optional();
+}
+
+std::vector<FoodEntry> Entries(const FoodTable& table)
+{
+    return std::vector<FoodEntry>(table.begin(), table.end());
+}
+
+// Abricot sorts first; Pomme is 30 / 30 / 0 of group 4.
+const std::vector<FoodEntry> kFoods = {
+    FoodEntry("Abricot", 10, 1, 0, 100, 4),
+    FoodEntry("Pomme", 30, 30, 0, 100, 4),
+    FoodEntry("Zero", 0, 0, 0, 100, 5),
+};
+} // namespace
+
+class FoodEditorTest : public MainFrameTest
+{
+public: // the cases' lambdas act through a reference to the fixture
+    /// Starts the program with exactly these foods in the catalogue and opens the
+    /// editor from the main window's menu.
+    FicheEdition* Open(const std::vector<FoodEntry>& foods, const char* lang = "fr_FR.UTF-8")
+    {
+        Start(lang);
+        FoodTable& catalogue = Catalogue();
+        catalogue.Clear();
+        for (const FoodEntry& food : foods)
+            catalogue.Insert(food);
+        m_editor = m_frame->FoodEditor();
+        m_editor->resetRequested = true;
+        Command(MainIds().foodEditor);
+        EXPECT_TRUE(WaitFor([this] { return !m_editor->refreshRequested && !m_editor->resetRequested; }));
+        YieldFor(20);
+        return m_editor;
+    }
+
+    /// Types text into an enabled field and presses Enter, as a user would.
+    void Enter(wxTextCtrl* field, const wxString& text)
+    {
+        ASSERT_TRUE(field->IsEnabled());
+        field->ChangeValue(text);
+        wxCommandEvent event(wxEVT_TEXT_ENTER, field->GetId());
+        event.SetEventObject(field);
+        event.SetString(text);
+        field->ProcessWindowEvent(event);
+    }
+
+    void Click(wxButton* button)
+    {
+        ASSERT_TRUE(button->IsEnabled()) << button->GetLabel().utf8_string();
+        wxCommandEvent event(wxEVT_BUTTON, button->GetId());
+        event.SetEventObject(button);
+        button->ProcessWindowEvent(event);
+    }
+
+    void ChooseGroup(int index)
+    {
+        wxComboBox* list = m_editor->GroupList();
+        ASSERT_TRUE(list->IsEnabled());
+        list->SetSelection(index);
+        wxCommandEvent event(wxEVT_COMBOBOX, list->GetId());
+        event.SetEventObject(list);
+        event.SetInt(index);
+        list->ProcessWindowEvent(event);
+    }
+
+    void CallUp(const wxString& name) { Enter(m_editor->NameField(), name); }
+
+    /// The enabled states as the user sees them.
+    EditorEnabling Shown() const
+    {
+        EditorEnabling e;
+        e.nameField = m_editor->NameField()->IsEnabled();
+        e.newNameField = m_editor->NewNameField()->IsEnabled();
+        e.undoButton = m_editor->UndoButton()->IsEnabled();
+        e.deleteButton = m_editor->DeleteButton()->IsEnabled();
+        e.renameButton = m_editor->RenameButton()->IsEnabled();
+        e.addButton = m_editor->AddButton()->IsEnabled();
+        e.valuesAndGroup = m_editor->CarbohydrateField()->IsEnabled();
+        // The value fields and the group list always go together.
+        EXPECT_EQ(m_editor->ProteinField()->IsEnabled(), e.valuesAndGroup);
+        EXPECT_EQ(m_editor->FatField()->IsEnabled(), e.valuesAndGroup);
+        EXPECT_EQ(m_editor->GroupList()->IsEnabled(), e.valuesAndGroup);
+        return e;
+    }
+
+    /// The fields as the user reads them.
+    std::vector<wxString> Fields() const
+    {
+        return {m_editor->NameField()->GetValue(), m_editor->CarbohydrateField()->GetValue(),
+                m_editor->ProteinField()->GetValue(), m_editor->FatField()->GetValue()};
+    }
+
+    FicheEdition* m_editor = nullptr;
+};
+
+TEST_F(FoodEditorTest, OpensOnTheFirstFoodWithTheMainWindowDisabled)
+{
+    Open(kFoods);
+    EXPECT_TRUE(m_editor->IsShown());
+    EXPECT_FALSE(m_frame->IsEnabled());
+    EXPECT_EQ(m_editor->GetRect(), wxRect(250, 512, 621, 155));
+    EXPECT_EQ(m_editor->Mode(), EditorMode::Browse);
+    EXPECT_EQ(m_editor->EditedFood(), kFoods[0]);
+    EXPECT_EQ(Fields(), (std::vector<wxString>{"Abricot", "10.0", " 1.0", " 0.0"}));
+    EXPECT_EQ(m_editor->GroupList()->GetCount(), 8u);
+    EXPECT_EQ(m_editor->GroupList()->GetString(4), L"crudit\u00E9s");
+    EXPECT_EQ(m_editor->GroupList()->GetSelection(), 4);
+    EXPECT_EQ(m_editor->CountLabel()->GetLabelText(), "defaut.sapd contient    3\tAliments");
+
+    // Placed in thousandths of the editor's client area: the name field at (20, 210)
+    // and the "Annule" button at (720, 570) with sizes (240, 150) and (120, 150).
+    const wxSize client = m_editor->GetClientSize();
+    EXPECT_EQ(m_editor->NameField()->GetPosition(),
+              wxPoint(client.x * 20 / 1000, client.y * 210 / 1000));
+    EXPECT_EQ(m_editor->UndoButton()->GetPosition(),
+              wxPoint(client.x * 720 / 1000, client.y * 570 / 1000));
+    EXPECT_EQ(m_editor->CountLabel()->GetPosition(),
+              wxPoint(client.x * 20 / 1000, client.y * 750 / 1000));
+}
+
+TEST_F(FoodEditorTest, EachModeEnablesItsControls)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(FoodEditorTest&)> act;
+        EditorMode mode;
+        EditorEnabling expected; // name, new name, undo, delete, rename, add, values
+    };
+    const Case cases[] = {
+        {"browse", [](FoodEditorTest&) {}, EditorMode::Browse,
+         {true, false, false, true, true, false, true}},
+        {"edited", [](FoodEditorTest& t) { t.Enter(t.m_editor->FatField(), "5"); },
+         EditorMode::Edited, {true, false, true, false, false, false, true}},
+        {"new food", [](FoodEditorTest& t) { t.CallUp("Poire"); }, EditorMode::NewFood,
+         {true, false, true, false, false, true, false}},
+        {"called up by name", [](FoodEditorTest& t) { t.CallUp("Pomme"); },
+         EditorMode::Browse, {true, false, false, true, true, false, true}},
+        // Last: the name field is disabled while renaming.
+        {"renaming", [](FoodEditorTest& t) { t.Click(t.m_editor->RenameButton()); },
+         EditorMode::Renaming, {false, true, false, false, false, false, true}},
+    };
+    Open(kFoods);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CallUp("Abricot");
+        c.act(*this);
+        EXPECT_EQ(m_editor->Mode(), c.mode);
+        EXPECT_EQ(Shown(), c.expected);
+    }
+}
+
+TEST_F(FoodEditorTest, TypedNamesAreNormalisedBeforeTheLookUp)
+{
+    struct Case
+    {
+        const char* name;
+        const wchar_t* typed;
+        EditorMode mode;
+        const wchar_t* current;
+    };
+    const Case cases[] = {
+        {"capitals", L"POMME", EditorMode::Browse, L"Pomme"},
+        {"trailing blanks cut", L"pomme  ", EditorMode::Browse, L"Pomme"},
+        // Leading blanks stay, and the blank is the character put in capitals.
+        {"leading blanks kept", L"  POMME  ", EditorMode::Browse, L"  pomme"},
+        {"not in the catalogue", L"poire", EditorMode::NewFood, L"Poire"},
+        // The first food: a leading blank sorts before every letter.
+        {"inconnu ends on the first food", L"inconnu", EditorMode::Browse, L"  pomme"},
+        {"INCONNU too", L"INCONNU  ", EditorMode::Browse, L"  pomme"},
+    };
+    std::vector<FoodEntry> foods = kFoods;
+    foods.push_back(FoodEntry(L"  pomme", 1, 2, 3, 100, 0));
+    Open(foods);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CallUp("Zero");
+        CallUp(c.typed);
+        EXPECT_EQ(m_editor->Mode(), c.mode);
+        EXPECT_EQ(m_editor->EditedFood().GetName(), wxString(c.current));
+        EXPECT_EQ(m_editor->NameField()->GetValue(), wxString(c.current));
+    }
+    EXPECT_EQ(Entries(Catalogue()).size(), 4u) << "calling up changes no food";
+
+    // A new name keeps the previous food's values until it is added.
+    CallUp("Pomme");
+    CallUp("Poire");
+    EXPECT_EQ(m_editor->EditedFood(), FoodEntry("Poire", kFoods[1].GetValues()));
+    EXPECT_FALSE(Catalogue().Contains("Poire"));
+
+    // An empty name changes nothing else and repaints nothing.
+    CallUp("Pomme");
+    CallUp("   ");
+    EXPECT_EQ(m_editor->EditedFood(), kFoods[1]);
+    EXPECT_EQ(m_editor->Mode(), EditorMode::Browse);
+}
+
+TEST_F(FoodEditorTest, ValuesAreCutAt99_99AndBadTextRestoresTheValue)
+{
+    struct Case
+    {
+        const char* name;
+        const char* food;
+        int field; // 0 carbohydrate, 1 protein, 2 fat
+        const char* typed;
+        EditorMode mode;
+        FoodEntry stored;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"fat 50 on 30 / 30 / 0", "Pomme", 2, "50", EditorMode::Edited,
+         FoodEntry("Pomme", 30, 30, 39.99f, 100, 4), "40.0"},
+        {"carbohydrate 100 on zeros", "Zero", 0, "100", EditorMode::Edited,
+         FoodEntry("Zero", 99.99f, 0, 0, 100, 5), "100.0"},
+        {"below the cap", "Pomme", 1, "12", EditorMode::Edited,
+         FoodEntry("Pomme", 30, 12, 0, 100, 4), "12.0"},
+        {"decimal comma", "Pomme", 1, "12,5", EditorMode::Edited,
+         FoodEntry("Pomme", 30, 12.5f, 0, 100, 4), "12.5"},
+        {"not a number", "Pomme", 0, "trente", EditorMode::Browse, kFoods[1], "30.0"},
+        {"empty", "Pomme", 2, "", EditorMode::Browse, kFoods[1], " 0.0"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Open(kFoods);
+        CallUp(c.food);
+        wxTextCtrl* fields[] = {m_editor->CarbohydrateField(), m_editor->ProteinField(),
+                                m_editor->FatField()};
+        Enter(fields[c.field], c.typed);
+        EXPECT_EQ(m_editor->Mode(), c.mode);
+        EXPECT_EQ(m_editor->EditedFood(), c.stored);
+        EXPECT_EQ(FoodEntry(c.food, *Catalogue().Find(c.food)), c.stored);
+        EXPECT_EQ(fields[c.field]->GetValue(), c.shown);
+        m_frame->Destroy();
+        m_frame = nullptr;
+        YieldFor(10);
+    }
+}
+
+TEST_F(FoodEditorTest, GroupChangeEvenForACodeOutsideTheList)
+{
+    std::vector<FoodEntry> foods = kFoods;
+    foods.push_back(FoodEntry("Odd", 1, 1, 1, 100, 12));
+    Open(foods);
+    CallUp("Pomme");
+    ChooseGroup(2);
+    EXPECT_EQ(m_editor->Mode(), EditorMode::Edited);
+    EXPECT_EQ(Catalogue().Find("Pomme")->group, 2);
+    EXPECT_EQ(m_editor->EditedFood().GetGroup(), 2);
+    EXPECT_EQ(m_editor->LastUndo(), EditorUndo::UndoChange);
+
+    // A code a food file may hold but no group has: nothing is selected.
+    CallUp("Odd");
+    EXPECT_EQ(m_editor->GroupList()->GetSelection(), wxNOT_FOUND);
+    ChooseGroup(6);
+    EXPECT_EQ(Catalogue().Find("Odd")->group, 6);
+    EXPECT_EQ(m_editor->GroupList()->GetSelection(), 6);
+    Click(m_editor->UndoButton());
+    EXPECT_EQ(Catalogue().Find("Odd")->group, 12);
+    EXPECT_EQ(m_editor->GroupList()->GetSelection(), wxNOT_FOUND);
+}
+
+TEST_F(FoodEditorTest, AddThenUndo)
+{
+    std::vector<FoodEntry> foods = kFoods;
+    foods.push_back(FoodEntry("Demi", 5, 6, 7, 50, 3)); // held at 50 g
+    Open(foods);
+    CallUp("Demi");
+    CallUp("poire");
+    Click(m_editor->AddButton());
+    EXPECT_EQ(m_editor->Mode(), EditorMode::Browse);
+    const FoodEntry added("Poire", 5, 6, 7, 100, 3);
+    EXPECT_EQ(m_editor->EditedFood(), added);
+    EXPECT_EQ(FoodEntry("Poire", *Catalogue().Find("Poire")), added);
+    EXPECT_EQ(m_editor->CountLabel()->GetLabelText(), "defaut.sapd contient    5\tAliments");
+    EXPECT_TRUE(m_editor->UndoButton()->IsEnabled());
+
+    Click(m_editor->UndoButton());
+    EXPECT_FALSE(Catalogue().Contains("Poire"));
+    EXPECT_EQ(m_editor->EditedFood(), kFoods[0]);
+    EXPECT_EQ(m_editor->Mode(), EditorMode::Browse);
+    EXPECT_FALSE(m_editor->UndoButton()->IsEnabled());
+    EXPECT_EQ(Entries(Catalogue()).size(), 4u);
+}
+
+TEST_F(FoodEditorTest, RenameThenUndo)
+{
+    Open(kFoods);
+    CallUp("Pomme");
+    Enter(m_editor->FatField(), "5");
+    CallUp("Pomme"); // "Renomme" is enabled only while browsing
+    const FoodEntry before = m_editor->EditedFood();
+    Click(m_editor->RenameButton());
+    EXPECT_EQ(m_editor->NewNameField()->GetValue(), "Pomme");
+    Enter(m_editor->NewNameField(), "NECTARINE ");
+    EXPECT_EQ(m_editor->Mode(), EditorMode::Edited);
+    EXPECT_FALSE(Catalogue().Contains("Pomme"));
+    EXPECT_EQ(FoodEntry("Nectarine", *Catalogue().Find("Nectarine")),
+              FoodEntry("Nectarine", before.GetValues()));
+    EXPECT_EQ(m_editor->NameField()->GetValue(), "Nectarine");
+
+    Click(m_editor->UndoButton());
+    EXPECT_FALSE(Catalogue().Contains("Nectarine"));
+    EXPECT_EQ(FoodEntry("Pomme", *Catalogue().Find("Pomme")), before);
+    EXPECT_EQ(m_editor->EditedFood(), before);
+    EXPECT_EQ(m_editor->Mode(), EditorMode::Browse);
+}
+
+TEST_F(FoodEditorTest, DeleteThenUndoPutsTheFoodBack)
+{
+    Open(kFoods);
+    CallUp("Pomme");
+    ChooseGroup(1);
+    CallUp("Pomme");
+    const FoodEntry pomme = m_editor->EditedFood();
+    Click(m_editor->DeleteButton());
+    EXPECT_FALSE(Catalogue().Contains("Pomme"));
+    // The paint after the delete calls up the first food.
+    EXPECT_EQ(m_editor->EditedFood(), kFoods[0]);
+    EXPECT_EQ(m_editor->Mode(), EditorMode::Browse);
+    EXPECT_EQ(m_editor->CountLabel()->GetLabelText(), "defaut.sapd contient    2\tAliments");
+    EXPECT_TRUE(m_editor->UndoButton()->IsEnabled());
+
+    Click(m_editor->UndoButton());
+    EXPECT_EQ(FoodEntry("Pomme", *Catalogue().Find("Pomme")), pomme);
+    EXPECT_EQ(m_editor->EditedFood(), pomme);
+    EXPECT_EQ(Fields(), (std::vector<wxString>{"Pomme", "30.0", "30.0", " 0.0"}));
+    EXPECT_EQ(m_editor->GroupList()->GetSelection(), 1);
+    EXPECT_FALSE(m_editor->UndoButton()->IsEnabled());
+
+    // Deleting a name typed but not called up deletes that food, not the current one.
+    m_editor->NameField()->ChangeValue("Zero");
+    Click(m_editor->DeleteButton());
+    EXPECT_FALSE(Catalogue().Contains("Zero"));
+    EXPECT_TRUE(Catalogue().Contains("Pomme"));
+    Click(m_editor->UndoButton());
+    EXPECT_EQ(FoodEntry("Zero", *Catalogue().Find("Zero")), kFoods[2]);
+
+    // A name that is not in the catalogue deletes nothing.
+    m_editor->NameField()->ChangeValue("Poire");
+    Click(m_editor->DeleteButton());
+    EXPECT_EQ(Entries(Catalogue()), (std::vector<FoodEntry>{kFoods[0], pomme, kFoods[2]}));
+}
+
+TEST_F(FoodEditorTest, RenameIsRefusedForAnEmptyOrTakenName)
+{
+    struct Case
+    {
+        const char* name;
+        const wchar_t* typed;
+    };
+    const Case cases[] = {
+        {"empty", L""},
+        {"blanks only", L"   "},
+        {"taken", L"Pomme"},
+        {"taken once normalised", L"POMME"},
+    };
+    Open(kFoods);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CallUp("Abricot");
+        Click(m_editor->RenameButton());
+        wxTEST_DIALOG(Enter(m_editor->NewNameField(), c.typed),
+                      ExpectMessage(L"Impossible! existe d\u00E9j\u00E0!"));
+        EXPECT_EQ(m_editor->Mode(), EditorMode::Browse);
+        EXPECT_EQ(Entries(Catalogue()), kFoods);
+        EXPECT_EQ(m_editor->EditedFood(), kFoods[0]);
+    }
+}
+
+TEST_F(FoodEditorTest, RenameToPommeIsAcceptedBesideASmallLetterPomme)
+{
+    Open({FoodEntry("Abricot", 10, 1, 0, 100, 4), FoodEntry("pomme", 1, 1, 1, 100, 4)});
+    Click(m_editor->RenameButton());
+    Enter(m_editor->NewNameField(), "POMME");
+    EXPECT_EQ(m_editor->Mode(), EditorMode::Edited);
+    EXPECT_EQ(Entries(Catalogue()),
+              (std::vector<FoodEntry>{FoodEntry("Pomme", 10, 1, 0, 100, 4),
+                                      FoodEntry("pomme", 1, 1, 1, 100, 4)}));
+}
+
+TEST_F(FoodEditorTest, AnEmptyCatalogueLeavesTheEditorUsable)
+{
+    Open({});
+    EXPECT_EQ(m_editor->Mode(), EditorMode::Browse);
+    EXPECT_EQ(m_editor->EditedFood(), FoodEntry());
+    EXPECT_EQ(Shown(), (EditorEnabling{true, false, false, false, false, false, false}));
+    EXPECT_EQ(m_editor->CountLabel()->GetLabelText(), "defaut.sapd contient    0\tAliments");
+
+    CallUp("poire");
+    EXPECT_EQ(m_editor->Mode(), EditorMode::NewFood);
+    EXPECT_EQ(Shown(), (EditorEnabling{true, false, true, false, false, true, false}));
+    Click(m_editor->AddButton());
+    const FoodEntry poire("Poire", 0, 0, 0, 100, 7); // the default entry's values
+    EXPECT_EQ(Entries(Catalogue()), std::vector<FoodEntry>{poire});
+    EXPECT_EQ(Shown(), (EditorEnabling{true, false, true, true, true, false, true}));
+
+    // Deleting the last food again, then taking it back.
+    Click(m_editor->DeleteButton());
+    EXPECT_TRUE(Catalogue().Empty());
+    EXPECT_EQ(Shown(), (EditorEnabling{true, false, true, false, false, false, false}));
+    YieldFor(20); // any number of paints keeps the deleted food for "Annule"
+    m_editor->Refresh();
+    m_editor->Update();
+    Click(m_editor->UndoButton());
+    EXPECT_EQ(Entries(Catalogue()), std::vector<FoodEntry>{poire});
+    EXPECT_EQ(m_editor->EditedFood(), poire);
+
+    // Undoing a typed new name on an empty catalogue makes no food of the default entry.
+    Click(m_editor->DeleteButton());
+    CallUp("Prune");
+    Click(m_editor->UndoButton());
+    EXPECT_TRUE(Catalogue().Empty());
+    EXPECT_EQ(m_editor->EditedFood(), FoodEntry());
+
+    // Closing leaves an empty chooser behind, with the main window's message.
+    wxTEST_DIALOG(
+        {
+            m_editor->Close();
+            YieldFor(50);
+        },
+        ExpectMessage("Liste vide"));
+    EXPECT_TRUE(m_frame->IsEnabled());
+    EXPECT_EQ(m_frame->FoodChooser()->GetCount(), 0u);
+}
+
+TEST_F(FoodEditorTest, NamesAFoodFileCannotKeepAreAcceptedWithOneWarningEach)
+{
+    Open(kFoods);
+    const wxString longName = "Abcdefghijklmnopqrstuvw"; // 23 characters
+    CallUp(longName);
+    wxTEST_DIALOG(Click(m_editor->AddButton()), ExpectMessage(kNameWarningFrench));
+    EXPECT_TRUE(Catalogue().Contains(longName));
+    Click(m_editor->UndoButton());
+    CallUp(longName);
+    wxTEST_DIALOG(Click(m_editor->AddButton()), NoMessage()); // told already
+    EXPECT_TRUE(Catalogue().Contains(longName));
+
+    const wxString ligature = L"\u0152ufs";
+    CallUp("Pomme");
+    Click(m_editor->RenameButton());
+    wxTEST_DIALOG(Enter(m_editor->NewNameField(), ligature), ExpectMessage(kNameWarningFrench));
+    EXPECT_TRUE(Catalogue().Contains(ligature));
+
+    // A name a food file keeps, accents included, brings no box.
+    CallUp(L"cr\u00E8me fra\u00EEche");
+    wxTEST_DIALOG(Click(m_editor->AddButton()), NoMessage());
+    EXPECT_TRUE(Catalogue().Contains(L"Cr\u00E8me fra\u00EEche"));
+}
+
+TEST_F(FoodEditorTest, TheWarningSpeaksTheCurrentLanguage)
+{
+    struct Case
+    {
+        const char* lang;
+        const wchar_t* text;
+    };
+    const Case cases[] = {
+        {"fr_FR.UTF-8", kNameWarningFrench},
+        {"en_GB.UTF-8",
+         L"This name will not be saved as it is in the foods' file: it will be cut to 20 "
+         L"characters or its special characters will be replaced"},
+        {"es_ES.UTF-8",
+         L"Este nombre no se almacenar\u00E1 tal cual en el archivo de alimentos: ser\u00E1 "
+         L"cortado a 20 caracteres o sus caracteres especiales ser\u00E1n reemplazados"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.lang);
+        Open(kFoods, c.lang);
+        CallUp(L"Prix en \u20AC");
+        wxTEST_DIALOG(Click(m_editor->AddButton()), ExpectMessage(c.text));
+        m_frame->Destroy();
+        m_frame = nullptr;
+        YieldFor(10);
+    }
+}
+
+TEST_F(FoodEditorTest, LabelsAndGroupsInThreeLanguages)
+{
+    struct Case
+    {
+        const char* lang;
+        const wchar_t* count;
+        std::vector<wxString> headers;
+        const wchar_t* group4;
+        const wchar_t* title;
+        std::vector<wxString> buttons; // Ajoute, Supprime, Renomme, Annule
+    };
+    const Case cases[] = {
+        {"fr_FR.UTF-8", L"defaut.sapd contient    3\tAliments", {"Glu", "Pro", "Lip"},
+         L"crudit\u00E9s", L"Editeur d'aliments", {"Ajoute", "Supprime", "Renomme", "Annule"}},
+        {"en_GB.UTF-8", L"defaut.sapd  of     3\tFoods", {"Car", "Pro", "Fat"}, L"fruits",
+         L"Foods manager", {"Add", "Delete", "Rename", "Cancel"}},
+        {"es_ES.UTF-8", L"defaut.sapdcontiene   3\tAlimentos",
+         {L"Gl\u00FA", "Pro", L"L\u00EDp"}, L"Fruta", L"Modificaciones de los alimentos",
+         {L"A\u00F1ade", "Suprime", "Nuevo nombre", "Cancela"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.lang);
+        Open(kFoods, c.lang);
+        EXPECT_EQ(m_editor->CountLabel()->GetLabelText(), wxString(c.count));
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(m_editor->ColumnHeader(i)->GetLabelText(), c.headers[i]);
+        EXPECT_EQ(m_editor->GroupList()->GetString(4), wxString(c.group4));
+        EXPECT_EQ(m_editor->GroupList()->GetSelection(), 4);
+        EXPECT_EQ(m_editor->GetTitle(), wxString(c.title));
+        const std::vector<wxString> buttons = {
+            m_editor->AddButton()->GetLabel(), m_editor->DeleteButton()->GetLabel(),
+            m_editor->RenameButton()->GetLabel(), m_editor->UndoButton()->GetLabel()};
+        EXPECT_EQ(buttons, c.buttons);
+        // Texts the editor never rewrites.
+        EXPECT_EQ(m_editor->PercentOfLabel()->GetLabel(), "Pourcent de");
+        EXPECT_EQ(m_editor->PercentLabel(0)->GetLabel(), "P%");
+        m_frame->Destroy();
+        m_frame = nullptr;
+        YieldFor(10);
+    }
+}
+
+TEST_F(FoodEditorTest, ALanguageChangeRefillsTheGroupListAtTheNextOpening)
+{
+    Open(kFoods);
+    m_editor->Close();
+    Command(MainIds().english);
+    Paint();
+    Command(MainIds().foodEditor);
+    EXPECT_TRUE(WaitFor([this] { return !m_editor->refreshRequested; }));
+    EXPECT_EQ(m_editor->GroupList()->GetString(0), "Meat & Meat alternative");
+    EXPECT_EQ(m_editor->GroupList()->GetSelection(), 4);
+    EXPECT_EQ(m_editor->ColumnHeader(0)->GetLabelText(), "Car");
+    EXPECT_EQ(m_editor->RenameButton()->GetLabel(), "Rename");
+}
+
+TEST_F(FoodEditorTest, ClosingEnablesTheMainWindowWhichThenRefillsItsChooser)
+{
+    Open(kFoods);
+    CallUp("Poire");
+    Click(m_editor->AddButton());
+    YieldFor(30);
+    // The main window is disabled meanwhile and waits for the editor to close.
+    EXPECT_FALSE(m_frame->IsEnabled());
+
+    m_editor->Close(); // the close box sends the same event
+    EXPECT_FALSE(m_editor->IsShown());
+    EXPECT_TRUE(m_frame->IsEnabled());
+    EXPECT_EQ(m_editor->LastUndo(), EditorUndo::UndoNone);
+    EXPECT_TRUE(WaitFor([this] { return !m_editor->catalogueChanged; }));
+    std::vector<wxString> items;
+    for (unsigned i = 0; i < m_frame->FoodChooser()->GetCount(); ++i)
+        items.push_back(m_frame->FoodChooser()->GetString(i));
+    EXPECT_EQ(items, (std::vector<wxString>{"Abricot", "Poire", "Pomme", "Zero"}));
+
+    // Opened again, "Annule" has nothing to take back.
+    Command(MainIds().foodEditor);
+    EXPECT_TRUE(WaitFor([this] { return !m_editor->refreshRequested; }));
+    EXPECT_FALSE(m_editor->UndoButton()->IsEnabled());
+    EXPECT_FALSE(m_frame->IsEnabled());
+}
+
+TEST_F(FoodEditorTest, SavingAfterEditsWritesWhatTheEditorShows)
+{
+    Open(kFoods);
+    CallUp("Pomme");
+    Enter(m_editor->FatField(), "50");
+    ChooseGroup(0);
+    const FoodEntry pomme = m_editor->EditedFood();
+    CallUp("abricot");
+    Click(m_editor->RenameButton());
+    Enter(m_editor->NewNameField(), "ananas");
+    const FoodEntry ananas = m_editor->EditedFood();
+    m_editor->Close();
+    YieldFor(30);
+
+    Command(MainIds().save);
+    FoodTable saved;
+    ASSERT_TRUE(ReadFoodFile(DataFile("defaut.sapd"), saved));
+    EXPECT_EQ(Entries(saved), (std::vector<FoodEntry>{ananas, pomme, kFoods[2]}));
+    EXPECT_EQ(ananas, FoodEntry("Ananas", 10, 1, 0, 100, 4));
+    EXPECT_EQ(pomme, FoodEntry("Pomme", 30, 30, 39.99f, 100, 0));
+}
