@@ -124,7 +124,9 @@ void MainFrame::StatePass()
     const int value = GaugeValue(Energy(MealTotal()), m_energyGauge->GetRange());
     if (m_energyGauge->GetValue() != value)
         m_energyGauge->SetValue(value);
-    if (m_editor->catalogueChanged)
+    // While the editor is shown the main window is disabled: refill once it closes
+    // rather than after each of its changes.
+    if (m_editor->catalogueChanged && !m_editor->IsShown())
     {
         RefillFoodChooser();
         m_mealBalance->refreshRequested = true;
