@@ -24,11 +24,21 @@ const wchar_t* const kNameKeptBadlyMessage =
     L"il y sera coup\u00E9 \u00E0 20 caract\u00E8res ou ses caract\u00E8res "
     L"sp\u00E9ciaux y seront remplac\u00E9s";
 
-/// Writing a field this way raises no wxEVT_TEXT_ENTER.
+/// Writing a field this way raises no wxEVT_TEXT_ENTER. A field that already
+/// shows the text is left alone: rewriting it redraws it, which paints the editor
+/// again, and a paint that resets (an empty catalogue) would then never rest.
 void WriteField(wxTextCtrl* field, const wxString& text)
 {
+    if (field->GetValue() == text)
+        return;
     field->Clear();
     field->AppendText(text);
+}
+
+void WriteLabel(wxStaticText* label, const wxString& text)
+{
+    if (label->GetLabelText() != text)
+        label->SetLabelText(text);
 }
 
 wxString FormatValue(float value)
@@ -183,12 +193,12 @@ void FicheEdition::RefreshControls(const FoodEntry& entry)
         return;
 
     WriteField(m_nameField, entry.GetName());
-    m_countLabel->SetLabelText(m_currentFileName + T(" contient ") +
-                               wxString::Format("%4li", static_cast<long>(m_catalogue.Size())) +
-                               "\t" + T("Aliments"));
-    m_headers[0]->SetLabelText(T("Glucides").Left(3));
-    m_headers[1]->SetLabelText(T("Protides").Left(3));
-    m_headers[2]->SetLabelText(T("Lipides").Left(3));
+    WriteLabel(m_countLabel, m_currentFileName + T(" contient ") +
+                                 wxString::Format("%4li", static_cast<long>(m_catalogue.Size())) +
+                                 "\t" + T("Aliments"));
+    WriteLabel(m_headers[0], T("Glucides").Left(3));
+    WriteLabel(m_headers[1], T("Protides").Left(3));
+    WriteLabel(m_headers[2], T("Lipides").Left(3));
 
     const EditorEnabling e = EnabledControls(m_mode, catalogueChanged, m_lastUndo,
                                              m_catalogue.Contains(m_editedFood.GetName()));

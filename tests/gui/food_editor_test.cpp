@@ -475,6 +475,37 @@ TEST_F(FoodEditorTest, AnEmptyCatalogueLeavesTheEditorUsable)
     EXPECT_EQ(m_frame->FoodChooser()->GetCount(), 0u);
 }
 
+// Without a food to call up (or with a first food named "Inconnu") every paint
+// resets; it must not make the editor paint itself again and again.
+TEST_F(FoodEditorTest, TheEditorRestsWhenEveryPaintResets)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<FoodEntry> foods;
+    };
+    const Case cases[] = {
+        {"empty catalogue", {}},
+        {"first food named Inconnu", {FoodEntry("Inconnu", 1, 2, 3, 100, 0), kFoods[1]}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Open(c.foods);
+        EXPECT_EQ(m_editor->EditedFood(), c.foods.empty() ? FoodEntry() : c.foods[0]);
+        int paints = 0;
+        m_editor->Bind(wxEVT_PAINT, [&paints](wxPaintEvent& event) {
+            ++paints;
+            event.Skip();
+        });
+        YieldFor(300);
+        EXPECT_LE(paints, 2);
+        m_frame->Destroy();
+        m_frame = nullptr;
+        YieldFor(10);
+    }
+}
+
 TEST_F(FoodEditorTest, NamesAFoodFileCannotKeepAreAcceptedWithOneWarningEach)
 {
     Open(kFoods);
