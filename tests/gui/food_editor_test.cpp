@@ -13,6 +13,7 @@
 #include <wx/stattext.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include <functional>
 #include <vector>
@@ -662,3 +663,33 @@ TEST_F(FoodEditorTest, SavingAfterEditsWritesWhatTheEditorShows)
     EXPECT_EQ(ananas, FoodEntry("Ananas", 10, 1, 0, 100, 4));
     EXPECT_EQ(pomme, FoodEntry("Pomme", 30, 30, 39.99f, 100, 0));
 }
+
+#if wxUSE_UIACTIONSIMULATOR
+// Real key presses and a click reach the same handlers.
+TEST_F(FoodEditorTest, TypingAndClickingAsAUser)
+{
+    Open(kFoods);
+    m_editor->Raise();
+    wxUIActionSimulator sim;
+    auto typeInto = [&sim](wxTextCtrl* field, const char* text) {
+        field->SetFocus();
+        field->SelectAll();
+        YieldFor(50);
+        sim.Text(text);
+        YieldFor(50);
+        sim.Char(WXK_RETURN);
+    };
+    typeInto(m_editor->NameField(), "pomme");
+    ASSERT_TRUE(WaitFor([this] { return m_editor->EditedFood().GetName() == "Pomme"; }));
+    typeInto(m_editor->FatField(), "50");
+    ASSERT_TRUE(WaitFor([] { return Catalogue().Find("Pomme")->fat > 39.0f; }));
+    EXPECT_FLOAT_EQ(Catalogue().Find("Pomme")->fat, 39.99f);
+
+    wxButton* undo = m_editor->UndoButton();
+    sim.MouseMove(undo->GetScreenPosition() + wxPoint(undo->GetSize().x / 2, 5));
+    YieldFor(20);
+    sim.MouseClick();
+    ASSERT_TRUE(WaitFor([] { return Catalogue().Find("Pomme")->fat == 0.0f; }));
+    EXPECT_EQ(m_editor->FatField()->GetValue(), " 0.0");
+}
+#endif
