@@ -1,11 +1,13 @@
 #include "editor/editor_rules.h"
 
 #include "files/food_file.h"
+#include "model/adjust.h"
 #include "model/nutrients.h"
 
 #include <cfloat>
 #include <cmath>
 #include <locale.h>
+#include <optional>
 #include <ostream>
 #include <wctype.h>
 
@@ -85,14 +87,11 @@ wxString NormaliseFoodName(const wxString& typed)
 
 bool ParseTypedValue(const wxString& text, double* value)
 {
-    wxString number = text;
-    number.Trim(true).Trim(false);
-    number.Replace(",", ".");
-    double v = 0.0;
-    // The C locale's reading: the same whatever locale the toolkit set up.
-    if (!number.ToCDouble(&v) || !std::isfinite(v) || std::fabs(v) > FLT_MAX)
+    // Read as "Ajuste" reads its target; a value must also fit a food's floats.
+    const std::optional<double> v = ParseUserNumber(text);
+    if (!v || std::fabs(*v) > FLT_MAX)
         return false;
-    *value = v;
+    *value = *v;
     return true;
 }
 
