@@ -221,7 +221,7 @@ void BM_MainRefillAfterClose(benchmark::State& state)
 
 void Sizes(benchmark::internal::Benchmark* b)
 {
-    b->Arg(100)->Arg(100000)->Iterations(10)->Repetitions(5)->ReportAggregatesOnly(true);
+    b->Arg(100)->Arg(100000)->Iterations(10);
     b->Unit(benchmark::kMillisecond);
 }
 } // namespace

@@ -77,7 +77,8 @@ public: // the cases' lambdas act through a reference to the fixture
         m_editor = m_frame->FoodEditor();
         m_editor->resetRequested = true;
         Command(MainIds().foodEditor);
-        EXPECT_TRUE(WaitFor([this] { return !m_editor->refreshRequested && !m_editor->resetRequested; }));
+        EXPECT_TRUE(WaitFor(
+            [this] { return !m_editor->refreshRequested && !m_editor->resetRequested; }));
         YieldFor(20);
         return m_editor;
     }
