@@ -495,13 +495,15 @@ TEST_F(FoodEditorTest, TheEditorRestsWhenEveryPaintResets)
         SCOPED_TRACE(c.name);
         Open(c.foods);
         EXPECT_EQ(m_editor->EditedFood(), c.foods.empty() ? FoodEntry() : c.foods[0]);
+        YieldFor(200); // paints still due from the opening
         int paints = 0;
         m_editor->Bind(wxEVT_PAINT, [&paints](wxPaintEvent& event) {
             ++paints;
             event.Skip();
         });
-        YieldFor(300);
-        EXPECT_LE(paints, 2);
+        // Repainting itself, the editor paints about 40 times a second.
+        YieldFor(500);
+        EXPECT_LE(paints, 4);
         m_frame->Destroy();
         m_frame = nullptr;
         YieldFor(10);
