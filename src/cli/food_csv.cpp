@@ -11,6 +11,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 
 namespace
@@ -169,6 +170,23 @@ int IsSpace(unsigned char c)
     return c == ' ';
 }
 
+// The name as the file gives it back: cut to 20 characters, '?' for what Latin-1 lacks,
+// trailing blanks dropped. Most names are kept as they are, which is checked first.
+wxString StoredName(const wxString& name)
+{
+    bool plain = name.length() <= kFoodNameSize && !name.empty();
+    for (wxString::const_iterator it = name.begin(); plain && it != name.end(); ++it)
+    {
+        const wxUint32 code = static_cast<wxUint32>((*it).GetValue());
+        plain = code > 0 && code <= 0xFF;
+    }
+    const wxUint32 last = plain ? static_cast<wxUint32>(name.Last().GetValue()) : 0;
+    if (plain && last > ' ' && (last < 0x80 || last > 0xA0))
+        return name;
+    const auto field = EncodeName(name);
+    return DecodeName(field.data());
+}
+
 class Importer
 {
 public:
@@ -183,13 +201,17 @@ public:
 private:
     static void OnField(void* text, std::size_t length, void* self)
     {
-        static_cast<Importer*>(self)->m_fields.emplace_back(static_cast<const char*>(text), length);
+        // The field texts are kept from record to record, so that their memory is reused.
+        Importer& importer = *static_cast<Importer*>(self);
+        if (importer.m_count == importer.m_fields.size())
+            importer.m_fields.emplace_back();
+        importer.m_fields[importer.m_count++].assign(static_cast<const char*>(text), length);
     }
     static void OnRecord(int, void* self)
     {
         Importer& importer = *static_cast<Importer*>(self);
         importer.Record();
-        importer.m_fields.clear();
+        importer.m_count = 0;
         importer.m_inRecord = false;
     }
 
@@ -215,7 +237,8 @@ private:
 
     const FoodCsvOptions& m_options;
     FoodCsvImport& m_result;
-    std::vector<std::string> m_fields;
+    std::vector<std::string> m_fields; // the first m_count are the record's
+    std::size_t m_count = 0;
     std::size_t m_line = 0;      // where the record being read starts
     std::size_t m_feedLine = 0;  // the line being given to the parser
     bool m_inRecord = false;
@@ -223,7 +246,10 @@ private:
     bool m_headerGood = false;
     std::size_t m_fieldCount = 0;
     std::array<int, kColumnCount> m_column;
-    std::unordered_map<std::wstring, std::size_t> m_storedNames; // name as stored -> line
+    // The line each stored name first came on, by the name's hash: the table itself
+    // finds the duplicates, this only says where the first one was.
+    std::unordered_map<std::size_t, std::size_t> m_firstLine;
+    std::unordered_map<std::string, std::int32_t> m_groupNames;  // a group cell's text -> code
 };
 
 void Importer::Read(const std::string& bytes)
@@ -234,6 +260,7 @@ void Importer::Read(const std::string& bytes)
     // Blanks around unquoted fields are dropped, but never the delimiter itself.
     csv_set_space_func(&parser, m_options.delimiter == '\t' ? IsSpace : IsBlank);
 
+    m_firstLine.reserve(bytes.size() / 32);
     std::size_t start = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     bool failed = false;
     // Given one line at a time, so that each record is known by the line it starts on.
@@ -271,9 +298,9 @@ void Importer::Read(const std::string& bytes)
 void Importer::Header()
 {
     m_headerRead = true;
-    m_fieldCount = m_fields.size();
+    m_fieldCount = m_count;
     const auto& words = HeaderWords();
-    for (std::size_t i = 0; i < m_fields.size(); ++i)
+    for (std::size_t i = 0; i < m_count; ++i)
     {
         const auto word = words.find(Folded(wxString::FromUTF8(m_fields[i])));
         if (word == words.end())
@@ -354,13 +381,16 @@ std::optional<std::int32_t> Importer::Group()
         Problem("group code " + text + " is outside 0-7");
         return std::nullopt;
     }
+    const auto known = m_groupNames.find(text);
+    if (known != m_groupNames.end())
+        return known->second;
     const std::wstring folded = Folded(wxString::FromUTF8(text));
     const auto& words = GroupWords();
     for (Language language : {m_options.language, kFrench, kEnglish, kSpanish})
     {
         const auto found = words[language].find(folded);
         if (found != words[language].end())
-            return found->second;
+            return m_groupNames[text] = found->second;
     }
     Problem("group \"" + text + "\" is neither a code 0-7 nor a group name");
     return std::nullopt;
@@ -368,9 +398,9 @@ std::optional<std::int32_t> Importer::Group()
 
 void Importer::Row()
 {
-    if (m_fields.size() != m_fieldCount)
+    if (m_count != m_fieldCount)
     {
-        Problem(std::to_string(m_fields.size()) + (m_fields.size() < m_fieldCount ? " fields, fewer" : " fields, more") +
+        Problem(std::to_string(m_count) + (m_count < m_fieldCount ? " fields, fewer" : " fields, more") +
                 " than the " + std::to_string(m_fieldCount) + " of the header");
         return;
     }
@@ -378,14 +408,14 @@ void Importer::Row()
     const std::string& nameText = Cell(kName);
     const wxString name = wxString::FromUTF8(nameText);
     wxString stored;
+    NutrientValues* slot = nullptr; // where the line's values go
     if (nameText.empty())
         Problem("no name");
     else if (name.empty())
         Problem("the name is not UTF-8 text");
     else
     {
-        const auto field = EncodeName(name);
-        stored = DecodeName(field.data());
+        stored = StoredName(name);
         if (stored != name)
         {
             bool latin1 = true;
@@ -399,14 +429,20 @@ void Importer::Row()
             else
                 Mended("name " + Quoted(name) + " cannot be stored as it is" + kept);
         }
-        const auto [seen, added] = m_storedNames.emplace(stored.ToStdWstring(), m_line);
-        if (!added)
+        // Every named line takes its place in the table: once there is a problem nothing is
+        // written, and meanwhile the table tells the duplicates.
+        const std::size_t size = m_result.table.Size();
+        slot = &m_result.table.AccessOrCreate(stored);
+        const std::size_t hash = std::hash<std::wstring_view>()(std::wstring_view(stored.wc_str(), stored.length()));
+        if (m_result.table.Size() > size)
+            m_firstLine.emplace(hash, m_line);
+        else
         {
-            const std::string other = "line " + std::to_string(seen->second);
+            slot = nullptr;
+            const std::string other = "line " + std::to_string(m_firstLine[hash]);
             Mended(stored == name ? "name " + Quoted(name) + " is already on " + other + " (this line is left out)"
                                   : "name " + Quoted(name) + " becomes " + Quoted(stored) +
                                         " in the file, as on " + other + " (this line is left out)");
-            stored.clear();
         }
     }
     const std::optional<std::int32_t> group = Group();
@@ -436,8 +472,8 @@ void Importer::Row()
         Problem("carbohydrate, protein and fat come to " + FloatText(total) + " g per 100 g");
         return;
     }
-    if (m_result.problems.size() == before && !stored.empty())
-        m_result.table.Insert(food);
+    if (m_result.problems.size() == before && slot)
+        *slot = food.GetValues();
 }
 } // namespace
 
