@@ -170,9 +170,9 @@ int IsSpace(unsigned char c)
     return c == ' ';
 }
 
-// The name as the file gives it back: cut to 20 characters, '?' for what Latin-1 lacks,
-// trailing blanks dropped. Most names are kept as they are, which is checked first.
-wxString StoredName(const wxString& name)
+// Whether the file gives the name back as it is: at most 20 characters, all in
+// Latin-1, no zero, no trailing blank. Checked first, as most names are.
+bool StoredAsItIs(const wxString& name)
 {
     bool plain = name.length() <= kFoodNameSize && !name.empty();
     for (wxString::const_iterator it = name.begin(); plain && it != name.end(); ++it)
@@ -181,8 +181,13 @@ wxString StoredName(const wxString& name)
         plain = code > 0 && code <= 0xFF;
     }
     const wxUint32 last = plain ? static_cast<wxUint32>(name.Last().GetValue()) : 0;
-    if (plain && last > ' ' && (last < 0x80 || last > 0xA0))
-        return name;
+    return plain && last > ' ' && (last < 0x80 || last > 0xA0);
+}
+
+// The name as the file gives it back: cut to 20 characters, '?' for what Latin-1 lacks,
+// trailing blanks dropped.
+wxString StoredName(const wxString& name)
+{
     const auto field = EncodeName(name);
     return DecodeName(field.data());
 }
@@ -407,7 +412,8 @@ void Importer::Row()
     const std::size_t before = m_result.problems.size();
     const std::string& nameText = Cell(kName);
     const wxString name = wxString::FromUTF8(nameText);
-    wxString stored;
+    wxString changed; // the stored name, when it is not the name itself
+    const wxString* storedName = &name;
     NutrientValues* slot = nullptr; // where the line's values go
     if (nameText.empty())
         Problem("no name");
@@ -415,8 +421,10 @@ void Importer::Row()
         Problem("the name is not UTF-8 text");
     else
     {
-        stored = StoredName(name);
-        if (stored != name)
+        if (!StoredAsItIs(name) && (changed = StoredName(name)) != name)
+            storedName = &changed;
+        const wxString& stored = *storedName;
+        if (storedName != &name)
         {
             bool latin1 = true;
             for (wxString::const_iterator it = name.begin(); it != name.end(); ++it)
@@ -462,7 +470,7 @@ void Importer::Row()
     if (!group || !carbohydrate || !protein || !fat || !quantityGood)
         return;
 
-    FoodEntry food(stored, *carbohydrate, *protein, *fat, quantity, *group);
+    FoodEntry food(wxString(), *carbohydrate, *protein, *fat, quantity, *group);
     if (quantity != kStoredQuantity)
         SetQuantity(food, kStoredQuantity); // the program keeps every food at 100 g
     const float total = food.GetCarbohydrate() + food.GetProtein() + food.GetFat();
