@@ -1,5 +1,8 @@
 #include "cli/foods_commands.h"
 
+#include "cli/food_check.h"
+#include "cli/food_csv.h"
+#include "files/file_replacement.h"
 #include "model/food_table.h"
 #include "model/nutrients.h"
 
@@ -114,6 +117,209 @@ const char* const kListHelp =
     "exit status: 0 success, 1 FILE cannot be read (or the listing cannot be\n"
     "written), 2 bad arguments.\n";
 
+// Shared pieces of the other commands -------------------------------------------------
+
+Language LanguageArgument(const std::string& code)
+{
+    return code == "en" ? kEnglish : code == "es" ? kSpanish : kFrench;
+}
+
+void DeclareLanguage(CLI::App& parser, FoodsArguments& arguments)
+{
+    parser.add_option("--lang", arguments.language)->check(CLI::IsMember({"fr", "en", "es"}));
+}
+
+// export ---------------------------------------------------------------------------
+
+void DeclareExport(CLI::App& parser, FoodsArguments& arguments)
+{
+    parser.add_option("-o,--output", arguments.output);
+    DeclareLanguage(parser, arguments);
+    parser.add_option("FILE", arguments.file)->required();
+}
+
+int RunExport(const FoodsArguments& arguments, const FoodsStreams& streams)
+{
+    FoodTable table;
+    if (!ReadFoodFile(FileNameArgument(arguments.file), table))
+        return kFoodsDataProblem;
+    const std::string csv = ExportFoodCsv(table, LanguageArgument(arguments.language));
+    if (arguments.output.empty())
+    {
+        streams.out << csv;
+        return kFoodsSuccess;
+    }
+    if (!ReplaceFileContent(FileNameArgument(arguments.output), csv.data(), csv.size()))
+        return kFoodsDataProblem;
+    return kFoodsSuccess;
+}
+
+const char* const kExportHelp =
+    "Writes the foods of the food file FILE (read as Sapidora reads it) as a CSV\n"
+    "table (RFC 4180, UTF-8, lines ending with CR LF) with the header\n"
+    "  name,group,group_name,carbohydrate,protein,fat,quantity\n"
+    "and one line per food in catalogue order: the group as its code 0-7 and its\n"
+    "name, the nutrients in grams for the quantity in grams. Numbers are written\n"
+    "with a point and as few digits as read back to the very same value.\n"
+    "\n"
+    "options:\n"
+    "  -o, --output OUT.csv  write the table to OUT.csv (replaced safely) instead of\n"
+    "                        standard output\n"
+    "  --lang fr|en|es       language of the group names (default fr)\n"
+    "  --help                show this help and exit\n"
+    "\n"
+    "exit status: 0 success, 1 FILE cannot be read or OUT.csv written, 2 bad\n"
+    "arguments.\n";
+
+// import ---------------------------------------------------------------------------
+
+void DeclareImport(CLI::App& parser, FoodsArguments& arguments)
+{
+    parser.add_option("-o,--output", arguments.output)->required();
+    DeclareLanguage(parser, arguments);
+    parser.add_option("--delimiter", arguments.delimiter)->check(CLI::IsMember({",", ";", "tab"}));
+    parser.add_flag("--decimal-comma", arguments.decimalComma);
+    parser.add_flag("--force", arguments.force);
+    parser.add_option("CSV", arguments.file)->required();
+}
+
+void Report(std::ostream& err, const std::string& file, const std::vector<FoodCsvNote>& notes,
+            const char* lead)
+{
+    for (const FoodCsvNote& note : notes)
+        err << "sapidora-foods: " << file << ':' << note.line << ": " << lead << note.text << '\n';
+}
+
+int RunImport(const FoodsArguments& arguments, const FoodsStreams& streams)
+{
+    std::vector<std::uint8_t> bytes;
+    if (!ReadFileBytes(FileNameArgument(arguments.file), bytes))
+        return kFoodsDataProblem;
+    FoodCsvOptions options;
+    options.delimiter = arguments.delimiter == "tab" ? '\t' : arguments.delimiter[0];
+    options.decimalComma = arguments.decimalComma;
+    options.force = arguments.force;
+    options.language = LanguageArgument(arguments.language);
+    const FoodCsvImport result =
+        ImportFoodCsv(std::string(bytes.begin(), bytes.end()), options);
+    Report(streams.err, arguments.file, result.changes, "changed: ");
+    Report(streams.err, arguments.file, result.problems, "");
+    if (!result.problems.empty())
+    {
+        streams.err << "sapidora-foods: " << result.problems.size()
+                    << (result.problems.size() == 1 ? " problem" : " problems") << ", nothing written to "
+                    << arguments.output << '\n';
+        return kFoodsDataProblem;
+    }
+    if (!WriteFoodFile(FileNameArgument(arguments.output), result.table))
+        return kFoodsDataProblem;
+    streams.out << result.table.Size() << " foods written to " << arguments.output << '\n';
+    return kFoodsSuccess;
+}
+
+const char* const kImportHelp =
+    "Builds the food file FILE from the CSV table CSV (UTF-8; a byte-order mark is\n"
+    "skipped). The first line names the columns, in French, English or Spanish,\n"
+    "case and accents ignored: the name (nom, name, nombre), the group (groupe,\n"
+    "group, grupo: a code 0-7 or a group name in any of the three languages; or\n"
+    "group_name), carbohydrate (glucides, carbohydrate, glucidos), protein\n"
+    "(protides, proteines, protein, proteinas), fat (lipides, fat, lipidos) and,\n"
+    "optionally, the quantity in grams the values are given for (qte, quantite,\n"
+    "quantity, qty, cantidad; 100 when absent). Other columns are ignored. Foods\n"
+    "are stored for 100 g, as the program keeps them.\n"
+    "\n"
+    "Every line is checked before anything is written, and each problem is told\n"
+    "with its line: names over 20 characters or with characters outside ISO 8859-1,\n"
+    "names that the cut makes equal, missing, non-numeric or negative values,\n"
+    "nutrients over 100 g per 100 g, lines with too few or too many fields. FILE\n"
+    "is only written when there is none; it is replaced safely.\n"
+    "\n"
+    "options:\n"
+    "  -o, --output FILE     the food file to write (required)\n"
+    "  --delimiter ,|;|tab   the field separator (default ,)\n"
+    "  --decimal-comma       numbers are written with a decimal comma (12,5)\n"
+    "  --force               cut names to 20 characters, replace the characters\n"
+    "                        outside ISO 8859-1 by '?' and leave out the later of\n"
+    "                        two lines whose names become equal, as the program's\n"
+    "                        writer does, reporting each change; other problems\n"
+    "                        still stop the import\n"
+    "  --lang fr|en|es       language whose group names are tried first (default fr)\n"
+    "  --help                show this help and exit\n"
+    "\n"
+    "exit status: 0 success, 1 a problem in the table (nothing written) or a file\n"
+    "that cannot be read or written, 2 bad arguments.\n";
+
+// check ----------------------------------------------------------------------------
+
+void DeclareCheck(CLI::App& parser, FoodsArguments& arguments)
+{
+    parser.add_option("FILE", arguments.file)->required();
+}
+
+int RunCheck(const FoodsArguments& arguments, const FoodsStreams& streams)
+{
+    std::vector<std::uint8_t> bytes;
+    if (!ReadFileBytes(FileNameArgument(arguments.file), bytes))
+        return kFoodsDataProblem;
+    const FoodFileCheck check = CheckFoodFile(bytes);
+    streams.out << arguments.file << ": " << LayoutName(check.layout) << " layout, " << check.foods
+                << (check.foods == 1 ? " food\n" : " foods\n");
+    for (const std::string& problem : check.problems)
+        streams.out << arguments.file << ": " << problem << '\n';
+    if (check.problems.empty())
+        return kFoodsSuccess;
+    streams.out << arguments.file << ": " << check.problems.size()
+                << (check.problems.size() == 1 ? " problem\n" : " problems\n");
+    return kFoodsDataProblem;
+}
+
+const char* const kCheckHelp =
+    "Checks the food file FILE and prints its layout (current, legacy for the\n"
+    "older one, or empty), the number of foods the program gets from it, and each\n"
+    "problem a user should know of, with its record number: a partial record at\n"
+    "the end, names given twice (the program keeps the first), group codes outside\n"
+    "0-7, values that are negative or not finite, carbohydrate, protein and fat\n"
+    "over the food's quantity, and a first food not at 100 g that makes the\n"
+    "program take a file of the current layout for the older one.\n"
+    "\n"
+    "options:\n"
+    "  --help                show this help and exit\n"
+    "\n"
+    "exit status: 0 no problem, 1 a problem (or FILE cannot be read), 2 bad\n"
+    "arguments.\n";
+
+// convert --------------------------------------------------------------------------
+
+void DeclareConvert(CLI::App& parser, FoodsArguments& arguments)
+{
+    parser.add_option("-o,--output", arguments.output)->required();
+    parser.add_option("FILE", arguments.file)->required();
+}
+
+int RunConvert(const FoodsArguments& arguments, const FoodsStreams& streams)
+{
+    FoodTable table;
+    const std::optional<FoodFileLayout> layout = ReadFoodFile(FileNameArgument(arguments.file), table);
+    if (!layout)
+        return kFoodsDataProblem;
+    if (!WriteFoodFile(FileNameArgument(arguments.output), table))
+        return kFoodsDataProblem;
+    streams.out << arguments.file << ": " << LayoutName(*layout) << " layout, " << table.Size()
+                << " foods written in the current layout to " << arguments.output << '\n';
+    return kFoodsSuccess;
+}
+
+const char* const kConvertHelp =
+    "Reads the food file FILE as Sapidora does (the older record layout is\n"
+    "recognised and converted) and writes its foods to OUT in the current layout,\n"
+    "replacing OUT safely (OUT may be FILE itself).\n"
+    "\n"
+    "options:\n"
+    "  -o, --output OUT      the food file to write (required)\n"
+    "  --help                show this help and exit\n"
+    "\n"
+    "exit status: 0 success, 1 FILE cannot be read or OUT written, 2 bad arguments.\n";
+
 // The parser and its output ----------------------------------------------------------
 
 void PrintUsage(std::ostream& stream, const FoodsSubcommand* only)
@@ -140,6 +346,12 @@ const std::vector<FoodsSubcommand>& FoodsSubcommands()
 {
     static const std::vector<FoodsSubcommand> table = {
         {"list", "list [--unit kJ|kcal] [--basis energy|mass] FILE", kListHelp, DeclareList, RunList},
+        {"export", "export [-o OUT.csv] [--lang fr|en|es] FILE", kExportHelp, DeclareExport, RunExport},
+        {"import",
+         "import -o FILE [--lang fr|en|es] [--delimiter ,|;|tab] [--decimal-comma] [--force] CSV",
+         kImportHelp, DeclareImport, RunImport},
+        {"check", "check FILE", kCheckHelp, DeclareCheck, RunCheck},
+        {"convert", "convert -o OUT FILE", kConvertHelp, DeclareConvert, RunConvert},
     };
     return table;
 }
