@@ -10,6 +10,8 @@ scripts/build.sh
 LANG=C LC_ALL=C build/tests/core_tests --gtest_brief=1
 (cd build && ctest --output-on-failure -j "$(nproc)")
 
+# Leaks inside the desktop libraries are not ours, also in the build's own tools.
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
 BUILD_DIR=build-asan scripts/build.sh -DSAPIDORA_SANITIZE=ON -DSAPIDORA_BENCHMARKS=OFF
 (cd build-asan && ctest --output-on-failure -j "$(nproc)")
 
