@@ -33,18 +33,19 @@ void MainFrame::SaveFoodFile(wxCommandEvent& /*event*/)
 
 void MainFrame::RefillFoodChooser()
 {
-    m_foodChooser->Clear();
     const FoodTable& catalogue = Catalogue();
+    wxArrayString names;
+    names.reserve(catalogue.Size());
+    for (auto it = catalogue.begin(); it != catalogue.end(); ++it)
+        names.push_back(it.Name());
+    // The old list is emptied detached from the widget too: emptied in place, each
+    // food removed costs the toolkit a signal, seconds for a large catalogue.
+    FillComboBox(m_foodChooser, names);
     if (catalogue.Empty())
     {
         wxMessageBox(T("Liste vide"), "Message", wxOK | wxCENTRE);
         return;
     }
-    wxArrayString names;
-    names.reserve(catalogue.Size());
-    for (auto it = catalogue.begin(); it != catalogue.end(); ++it)
-        names.push_back(it.Name());
-    FillComboBox(m_foodChooser, names);
     m_foodChooser->SetSelection(0);
 }
 

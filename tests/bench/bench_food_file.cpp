@@ -4,6 +4,7 @@
 //
 // SAPIDORA_BENCH_KEEP_FILE=PATH also leaves a copy of the sample file at PATH, to
 // measure other readers (such as sapidora-foods list) on the same bytes.
+// SAPIDORA_BENCH_FOODS=N uses N foods instead (at most 1,000,000), for the scale limits.
 
 #include "files/food_file.h"
 #include "model/food_table.h"
@@ -22,7 +23,11 @@ namespace fs = std::filesystem;
 
 namespace
 {
-constexpr int kFoodCount = 100000;
+const int kFoodCount = [] {
+    const char* count = std::getenv("SAPIDORA_BENCH_FOODS");
+    const int n = count ? std::atoi(count) : 0;
+    return n > 0 && n <= 1000000 ? n : 100000;
+}();
 
 const FoodTable& SampleTable()
 {
@@ -40,7 +45,9 @@ const FoodTable& SampleTable()
             v.protein = static_cast<float>(i % 37) * 0.5f;
             v.fat = static_cast<float>(i % 23) * 0.25f;
             v.quantity = 100.0f;
-            t.Insert(wxString::Format(L"%ls %06d", stems[i % 8], (i * 7919) % kFoodCount), v);
+            t.Insert(wxString::Format(L"%ls %06d", stems[i % 8],
+                                       static_cast<int>(i * 7919LL % kFoodCount)),
+                     v);
         }
         return t;
     }();
@@ -89,7 +96,7 @@ void BM_ReadFoodFile(benchmark::State& state)
     {
         FoodTable table;
         const auto layout = ReadFoodFile(path, table);
-        if (layout != FoodFileLayout::Current || table.Size() != kFoodCount)
+        if (layout != FoodFileLayout::Current || table.Size() != static_cast<std::size_t>(kFoodCount))
             state.SkipWithError("unexpected read");
         benchmark::DoNotOptimize(table);
     }

@@ -116,6 +116,7 @@ BENCHMARK(BM_BareFrameFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond
 BENCHMARK(BM_MainWindowFirstPaint)
     ->Arg(4)
     ->Arg(10000)
+    ->Arg(100000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
