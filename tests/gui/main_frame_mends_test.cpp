@@ -46,9 +46,8 @@ private:
 /// Types a full path into the next file dialog's name field and presses Enter, as a
 /// user does; the dialog shows the folder it was opened in, not the typed one. The
 /// toolkit's dialog only reports its path once really shown, so it is shown for real.
-void TypeIntoNextFileDialog(const wxString& path)
+void TypeIntoNextFileDialog(wxTimer* timer, const wxString& path)
 {
-    wxTimer* timer = new wxTimer;
     timer->Bind(wxEVT_TIMER, [timer, path](wxTimerEvent&) {
         wxUIActionSimulator sim;
         sim.Char('a', wxMOD_CONTROL); // the proposed name, whole
@@ -78,7 +77,8 @@ TEST_F(MainFrameTest, SaveAsWritesToTheTypedPathNotTheShownFolder)
     const wxString typed = other.DataDir() + "/repas.sapd";
     ASSERT_TRUE(WriteFoodFile(DataFile("repas.sapd"), TwoFoods()));
 
-    TypeIntoNextFileDialog(typed);
+    wxTimer typist;
+    TypeIntoNextFileDialog(&typist, typed);
     Command(MainIds().saveAs);
 
     EXPECT_EQ(m_frame->FoodFilePath(), typed);
@@ -99,7 +99,8 @@ TEST_F(MainFrameTest, OpenReadsTheTypedPathAndSaveWritesThere)
     ASSERT_TRUE(WriteFoodFile(typed, TwoFoods()));
 
     LogCapture log;
-    TypeIntoNextFileDialog(typed);
+    wxTimer typist;
+    TypeIntoNextFileDialog(&typist, typed);
     Command(MainIds().open);
     EXPECT_TRUE(log.errors.empty()) << log.errors.front().utf8_string();
     EXPECT_TRUE(Catalogue().Contains("Pomme"));
