@@ -67,10 +67,10 @@ bool AdjustMealToEnergy(double target)
         if (!Finite(scaledWorking[i]))
             return false;
     }
-    FoodTable scaledMeal;
+    FoodEntry scaledTotal;
     for (const FoodEntry& food : foods)
-        scaledMeal.Insert(food.GetName(), food.GetValues());
-    if (!std::isfinite(Energy(GroupSum(scaledMeal, 7))))
+        scaledTotal = Sum(scaledTotal, food);
+    if (!std::isfinite(Energy(scaledTotal)))
         return false;
 
     for (const FoodEntry& food : foods)
