@@ -8,7 +8,13 @@ class wxComboBox;
 /// about 20 s); as a list the same control fills 100,000 names well under a second.
 void UseScrollingListPopup(wxComboBox* combo);
 
-/// Replaces the combo box's items by names, in order, and selects none. The rows go
-/// into the list's model while it is detached from the widget, so that no view
-/// reacts to each row: the same result as Clear() and Append(), in linear time.
+/// Replaces the combo box's items by names, in order, and selects none: the same
+/// result as Clear() and Append(), in linear time. The rows go into a new list model
+/// that no view watches until it is complete, and the old model is dropped whole
+/// rather than emptied row by row (each row removed from a watched model costs a
+/// signal, seconds for 100,000 names). The toolkit's own item bookkeeping does not
+/// follow rows put in this way: fill such a combo box only through this function.
 void FillComboBox(wxComboBox* combo, const wxArrayString& names);
+
+/// True when the combo box lists exactly names, in this order.
+bool ComboBoxLists(wxComboBox* combo, const wxArrayString& names);

@@ -121,8 +121,8 @@ MainFrame::~MainFrame()
 {
     // Child paints may still arrive while the children are destroyed.
     m_triangle = nullptr;
-    // Emptied detached from the widget: the toolkit would otherwise send a signal for
-    // every food while quitting, seconds with a large catalogue.
+    // Emptied at once: the toolkit would otherwise remove the foods one signal at a
+    // time while quitting, seconds with a large catalogue.
     FillComboBox(m_foodChooser, wxArrayString());
     if (TheMainFrame() == this)
         RegisterMainFrame(nullptr, nullptr, nullptr);

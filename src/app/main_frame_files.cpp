@@ -38,9 +38,12 @@ void MainFrame::RefillFoodChooser()
     names.reserve(catalogue.Size());
     for (auto it = catalogue.begin(); it != catalogue.end(); ++it)
         names.push_back(it.Name());
-    // The old list is emptied detached from the widget too: emptied in place, each
-    // food removed costs the toolkit a signal, seconds for a large catalogue.
-    FillComboBox(m_foodChooser, names);
+    // Reading a file refills the chooser and the next paint refills it again; when
+    // the list is already right only its text and selection are reset, as a
+    // refill would leave them (at 100,000 foods a fill keeps the window busy
+    // for a large part of a second).
+    if (catalogue.Empty() || !ComboBoxLists(m_foodChooser, names))
+        FillComboBox(m_foodChooser, names);
     if (catalogue.Empty())
     {
         wxMessageBox(T("Liste vide"), "Message", wxOK | wxCENTRE);

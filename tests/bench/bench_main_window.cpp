@@ -1,6 +1,7 @@
 // Start-up of the main window with a large default food file against a bare frame,
 // and refilling the food chooser with large catalogues.
 #include "app/main_frame.h"
+#include "editor/fiche_edition.h"
 #include "files/food_file.h"
 #include "model/food_table.h"
 
@@ -79,7 +80,9 @@ void BM_BareFrameFirstPaint(benchmark::State& state)
     }
 }
 
-void BM_MainWindowFirstPaint(benchmark::State& state)
+// Construction to the first paint; with ready set, until the paint that follows
+// the reading has refilled the chooser as well, when the window answers the user.
+void MainWindowStartUp(benchmark::State& state, bool ready)
 {
     WriteDefaultFile(static_cast<int>(state.range(0)));
     for (auto _ : state)
@@ -87,7 +90,10 @@ void BM_MainWindowFirstPaint(benchmark::State& state)
         const auto start = std::chrono::steady_clock::now();
         MainFrame* frame = new MainFrame;
         frame->Show(true);
-        RunUntil([frame] { return !frame->relayoutRequested && !frame->relabelRequested; });
+        RunUntil([frame, ready] {
+            return !frame->relayoutRequested && !frame->relabelRequested &&
+                   (!ready || !frame->FoodEditor()->catalogueChanged);
+        });
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         frame->Destroy();
@@ -95,20 +101,55 @@ void BM_MainWindowFirstPaint(benchmark::State& state)
     }
 }
 
-void BM_RefillFoodChooser(benchmark::State& state)
+void BM_MainWindowFirstPaint(benchmark::State& state)
+{
+    MainWindowStartUp(state, false);
+}
+
+void BM_MainWindowReady(benchmark::State& state)
+{
+    MainWindowStartUp(state, true);
+}
+
+// Refills after a change of catalogue (two catalogues of the same size taken in
+// turn) and after none (what the paint after a reading meets).
+void RefillFoodChooser(benchmark::State& state, bool changed)
 {
     WriteDefaultFile(4);
     MainFrame* frame = new MainFrame;
     frame->Show(true);
     RunUntil([frame] { return !frame->relayoutRequested; });
-    MakeCatalogue(static_cast<int>(state.range(0)));
+    const int count = static_cast<int>(state.range(0));
+    FoodTable catalogues[2];
+    for (int i = 0; i < count; ++i)
+    {
+        catalogues[0].Insert(FoodName(i), NutrientValues{});
+        catalogues[1].Insert(FoodName(i) + "+", NutrientValues{});
+    }
+    Catalogue() = catalogues[1];
+    frame->RefillFoodChooser();
+    int turn = 0;
     for (auto _ : state)
     {
+        state.PauseTiming();
+        if (changed)
+            Catalogue() = catalogues[turn++ % 2];
+        state.ResumeTiming();
         frame->RefillFoodChooser();
         benchmark::DoNotOptimize(frame->FoodChooser()->GetCount());
     }
     frame->Destroy();
     wxTheApp->Yield(true);
+}
+
+void BM_RefillFoodChooser(benchmark::State& state)
+{
+    RefillFoodChooser(state, true);
+}
+
+void BM_RefillUnchangedFoodChooser(benchmark::State& state)
+{
+    RefillFoodChooser(state, false);
 }
 } // namespace
 
@@ -120,12 +161,19 @@ BENCHMARK(BM_MainWindowFirstPaint)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
+BENCHMARK(BM_MainWindowReady)
+    ->Arg(4)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 BENCHMARK(BM_RefillFoodChooser)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(4);
+BENCHMARK(BM_RefillUnchangedFoodChooser)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(4);
 
 int main(int argc, char** argv)
 {

@@ -581,6 +581,51 @@ TEST_F(MainFrameTest, ACatalogueChangeRefillsTheChooserAtTheNextStatePass)
     EXPECT_TRUE(m_frame->MealBalanceWindow()->refreshRequested);
 }
 
+TEST_F(MainFrameTest, EveryRefillLeavesTheCatalogueListedWithItsFirstFoodSelected)
+{
+    // A refill that finds the list already right skips the toolkit's fill, so each
+    // case starts from a chooser holding the default foods, with other text typed.
+    struct Case
+    {
+        const char* what;
+        std::vector<wxString> names;
+    };
+    const std::vector<Case> cases = {
+        {"unchanged", {"Equilibre", "glu", "lip", "pro"}},
+        {"one name changed", {"Equilibre", "glu", "lipide", "pro"}},
+        {"one more", {"Equilibre", "glu", "lip", "pro", "sel"}},
+        {"one fewer", {"Equilibre", "glu", "lip"}},
+        {"a prefix of the list", {"Equilibre"}},
+        {"accents, a ligature and a sign outside Latin-1",
+         {L"Cr\u00E8me fra\u00EEche", L"Equilibre", L"\u0152ufs", L"\u00E9pinards",
+          wxString::FromUTF8("\xF0\x9F\x8D\x9E pain")}},
+    };
+    Start();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Catalogue().Clear();
+        BuildDefaultCatalogue();
+        m_frame->RefillFoodChooser();
+        m_frame->FoodChooser()->SetSelection(2);
+        m_frame->FoodChooser()->ChangeValue("typed");
+        Catalogue().Clear();
+        for (const wxString& name : c.names)
+            Catalogue().Insert(name, NutrientValues{});
+        m_frame->FoodEditor()->catalogueChanged = true;
+        Paint();
+        std::vector<wxString> listed;
+        for (auto it = Catalogue().begin(); it != Catalogue().end(); ++it)
+            listed.push_back(it.Name());
+        EXPECT_EQ(ChooserItems(m_frame->FoodChooser()), listed);
+        EXPECT_EQ(m_frame->FoodChooser()->GetSelection(), 0);
+        EXPECT_EQ(m_frame->FoodChooser()->GetValue(), listed.front());
+    }
+    // The list still serves the user: choosing from it makes that food current.
+    ChooseFood(L"\u0152ufs");
+    EXPECT_EQ(CurrentFood().GetName(), L"\u0152ufs");
+}
+
 // --- Commands --------------------------------------------------------------------
 
 TEST_F(MainFrameTest, UnitAndBasisToggles)
