@@ -1,5 +1,7 @@
 #include "model/food_table.h"
 
+#include <utility>
+
 bool CharacterCodeLess::operator()(const wxString& a, const wxString& b) const
 {
     // wxString compares its wide characters by value: code point order, no collation.
@@ -20,7 +22,19 @@ NutrientValues* FoodTable::Find(const wxString& name)
 
 bool FoodTable::Insert(const wxString& name, const NutrientValues& values)
 {
-    return m_map.emplace(name, values).second;
+    return Insert(wxString(name), values);
+}
+
+bool FoodTable::Insert(wxString&& name, const NutrientValues& values)
+{
+    // Food files and tables come in name order: a name after the last one is then
+    // added with one comparison instead of a search.
+    if (m_map.empty() || CharacterCodeLess()(m_map.rbegin()->first, name))
+    {
+        m_map.emplace_hint(m_map.end(), std::move(name), values);
+        return true;
+    }
+    return m_map.emplace(std::move(name), values).second;
 }
 
 NutrientValues& FoodTable::AccessOrCreate(const wxString& name)

@@ -58,6 +58,7 @@ public:
     /// Adds the entry if the name is absent; an existing entry keeps its values.
     /// Returns true when the entry was added.
     bool Insert(const wxString& name, const NutrientValues& values);
+    bool Insert(wxString&& name, const NutrientValues& values);
     bool Insert(const FoodEntry& entry) { return Insert(entry.GetName(), entry.GetValues()); }
 
     /// The values under name, inserting default values (group 7, zeros) first if absent.
