@@ -5,7 +5,6 @@
 
 #include <gtk/gtk.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -74,6 +73,108 @@ void AppendUtf8(const wxString& name, std::string& text)
 }
 } // namespace
 
+namespace
+{
+// The rows of a list model, read and edited one at a time in order.
+class RowCursor
+{
+public:
+    RowCursor(GtkListStore* store, int column) : m_store(store), m_column(column)
+    {
+        m_valid = gtk_tree_model_get_iter_first(Model(), &m_row);
+    }
+
+    bool Valid() const { return m_valid; }
+    // The current row's text is exactly utf8.
+    bool Holds(const std::string& utf8) const { return m_valid && TextIs(m_row, utf8); }
+    // The row after the current one holds utf8.
+    bool NextHolds(const std::string& utf8) const
+    {
+        GtkTreeIter next = m_row;
+        return m_valid && gtk_tree_model_iter_next(Model(), &next) && TextIs(next, utf8);
+    }
+    void Advance() { m_valid = gtk_tree_model_iter_next(Model(), &m_row); }
+    void InsertBefore(const std::string& utf8)
+    {
+        GtkTreeIter added;
+        if (m_valid)
+            gtk_list_store_insert_before(m_store, &added, &m_row);
+        else
+            gtk_list_store_append(m_store, &added);
+        gtk_list_store_set(m_store, &added, m_column, utf8.c_str(), -1);
+    }
+    void Replace(const std::string& utf8)
+    {
+        gtk_list_store_set(m_store, &m_row, m_column, utf8.c_str(), -1);
+        Advance();
+    }
+    void Remove() { m_valid = gtk_list_store_remove(m_store, &m_row); }
+
+private:
+    GtkTreeModel* Model() const { return GTK_TREE_MODEL(m_store); }
+    bool TextIs(GtkTreeIter row, const std::string& utf8) const
+    {
+        gchar* text = nullptr;
+        gtk_tree_model_get(Model(), &row, m_column, &text, -1);
+        const bool same = text != nullptr && utf8 == text;
+        g_free(text);
+        return same;
+    }
+
+    GtkListStore* m_store;
+    int m_column;
+    GtkTreeIter m_row{};
+    bool m_valid = false;
+};
+
+// Brings the rows to names with single-row insertions, removals and replacements,
+// as after a reading that added one food or an editor session that changed a few.
+// Gives up (false, rows partly edited) once more rows differ than are worth
+// editing one by one in a watched model.
+bool EditRows(GtkListStore* store, int column, const wxArrayString& names)
+{
+    const std::size_t budget = 16 + names.size() / 64;
+    std::size_t edits = 0;
+    RowCursor rows(store, column);
+    std::string name;
+    std::string following;
+    for (std::size_t i = 0; i < names.size(); ++i)
+    {
+        AppendUtf8(names[i], name);
+        if (rows.Holds(name))
+        {
+            rows.Advance();
+            continue;
+        }
+        if (++edits > budget)
+            return false;
+        if (!rows.Valid())
+        {
+            rows.InsertBefore(name);
+            continue;
+        }
+        if (i + 1 < names.size())
+            AppendUtf8(names[i + 1], following);
+        if (i + 1 < names.size() && rows.Holds(following))
+            rows.InsertBefore(name); // a name added before the current row
+        else if (rows.NextHolds(name))
+        {
+            rows.Remove(); // a row whose name is gone
+            rows.Advance();
+        }
+        else
+            rows.Replace(name);
+    }
+    while (rows.Valid())
+    {
+        if (++edits > budget)
+            return false;
+        rows.Remove();
+    }
+    return true;
+}
+} // namespace
+
 void FillComboBox(wxComboBox* combo, const wxArrayString& names)
 {
     GtkComboBox* box = GTK_COMBO_BOX(combo->GetHandle());
@@ -85,8 +186,15 @@ void FillComboBox(wxComboBox* combo, const wxArrayString& names)
         return;
     }
     const int column = gtk_combo_box_get_entry_text_column(box);
-    // The old rows go with their model; the toolkit then forgets its selection and
-    // the entry's text while the list is empty, which costs nothing.
+    if (EditRows(GTK_LIST_STORE(model), column, names))
+    {
+        // What Clear() would have left: no selection, no text.
+        combo->SetSelection(wxNOT_FOUND);
+        combo->ChangeValue(wxEmptyString);
+        return;
+    }
+    // Too many rows differ: the old rows go with their model, and the toolkit then
+    // forgets its selection and the entry's text while the list is empty.
     GtkListStore* empty = EmptyStoreLike(model);
     gtk_combo_box_set_model(box, GTK_TREE_MODEL(empty));
     combo->Clear();
@@ -106,37 +214,4 @@ void FillComboBox(wxComboBox* combo, const wxArrayString& names)
     gtk_combo_box_set_model(box, GTK_TREE_MODEL(filled));
     g_object_unref(filled);
     g_object_unref(empty);
-}
-
-bool ComboBoxLists(wxComboBox* combo, const wxArrayString& names)
-{
-    GtkComboBox* box = GTK_COMBO_BOX(combo->GetHandle());
-    GtkTreeModel* model = box ? gtk_combo_box_get_model(box) : nullptr;
-    if (model == nullptr)
-    {
-        if (combo->GetCount() != names.size())
-            return false;
-        for (unsigned int i = 0; i < names.size(); ++i)
-            if (combo->GetString(i) != names[i])
-                return false;
-        return true;
-    }
-    if (gtk_tree_model_iter_n_children(model, nullptr) != static_cast<gint>(names.size()))
-        return false;
-    const int column = gtk_combo_box_get_entry_text_column(box);
-    GtkTreeIter row;
-    bool more = gtk_tree_model_get_iter_first(model, &row);
-    for (const wxString& name : names)
-    {
-        if (!more)
-            return false;
-        gchar* text = nullptr;
-        gtk_tree_model_get(model, &row, column, &text, -1);
-        const bool same = text != nullptr && std::strcmp(text, name.utf8_str()) == 0;
-        g_free(text);
-        if (!same)
-            return false;
-        more = gtk_tree_model_iter_next(model, &row);
-    }
-    return true;
 }

@@ -9,12 +9,11 @@ class wxComboBox;
 void UseScrollingListPopup(wxComboBox* combo);
 
 /// Replaces the combo box's items by names, in order, and selects none: the same
-/// result as Clear() and Append(), in linear time. The rows go into a new list model
-/// that no view watches until it is complete, and the old model is dropped whole
-/// rather than emptied row by row (each row removed from a watched model costs a
-/// signal, seconds for 100,000 names). The toolkit's own item bookkeeping does not
-/// follow rows put in this way: fill such a combo box only through this function.
+/// result as Clear() and Append(), in linear time. When only a few rows differ they
+/// are inserted, removed or replaced one by one; otherwise the rows go into a new
+/// list model that no view watches until it is complete, and the old model is
+/// dropped whole (each row removed from or added to a watched model costs a signal
+/// to its views: seconds for 100,000 names). The toolkit's own item bookkeeping
+/// does not follow rows put in this way: fill such a combo box only through this
+/// function.
 void FillComboBox(wxComboBox* combo, const wxArrayString& names);
-
-/// True when the combo box lists exactly names, in this order.
-bool ComboBoxLists(wxComboBox* combo, const wxArrayString& names);

@@ -38,12 +38,11 @@ void MainFrame::RefillFoodChooser()
     names.reserve(catalogue.Size());
     for (auto it = catalogue.begin(); it != catalogue.end(); ++it)
         names.push_back(it.Name());
-    // Reading a file refills the chooser and the next paint refills it again; when
-    // the list is already right only its text and selection are reset, as a
-    // refill would leave them (at 100,000 foods a fill keeps the window busy
-    // for a large part of a second).
-    if (catalogue.Empty() || !ComboBoxLists(m_foodChooser, names))
-        FillComboBox(m_foodChooser, names);
+    // Reading a file refills the chooser and the next paint refills it again, often
+    // with the balance food as the only difference: the fill then edits that row
+    // alone (a whole fill of 100,000 foods keeps the window busy for a good part of
+    // a second).
+    FillComboBox(m_foodChooser, names);
     if (catalogue.Empty())
     {
         wxMessageBox(T("Liste vide"), "Message", wxOK | wxCENTRE);

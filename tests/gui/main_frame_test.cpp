@@ -583,47 +583,64 @@ TEST_F(MainFrameTest, ACatalogueChangeRefillsTheChooserAtTheNextStatePass)
 
 TEST_F(MainFrameTest, EveryRefillLeavesTheCatalogueListedWithItsFirstFoodSelected)
 {
-    // A refill that finds the list already right skips the toolkit's fill, so each
-    // case starts from a chooser holding the default foods, with other text typed.
+    // A refill edits the rows that differ when they are few and fills a new list
+    // otherwise: either way the chooser lists the catalogue, with its first food
+    // selected and shown, whatever was selected or typed before.
+    const auto numbered = [](const char* stem, int count, int skipped) {
+        std::vector<wxString> names;
+        for (int i = 0; i < count; ++i)
+            if (i != skipped)
+                names.push_back(wxString::Format("%s %03d", stem, i));
+        return names;
+    };
     struct Case
     {
         const char* what;
-        std::vector<wxString> names;
+        std::vector<wxString> before;
+        std::vector<wxString> after;
     };
+    const std::vector<wxString> defaults = {"Equilibre", "glu", "lip", "pro"};
     const std::vector<Case> cases = {
-        {"unchanged", {"Equilibre", "glu", "lip", "pro"}},
-        {"one name changed", {"Equilibre", "glu", "lipide", "pro"}},
-        {"one more", {"Equilibre", "glu", "lip", "pro", "sel"}},
-        {"one fewer", {"Equilibre", "glu", "lip"}},
-        {"a prefix of the list", {"Equilibre"}},
-        {"accents, a ligature and a sign outside Latin-1",
+        {"unchanged", defaults, defaults},
+        {"one name changed", defaults, {"Equilibre", "glu", "lipide", "pro"}},
+        {"one more at the end", defaults, {"Equilibre", "glu", "lip", "pro", "sel"}},
+        {"one more at the start", defaults, {"Abricot", "Equilibre", "glu", "lip", "pro"}},
+        {"one fewer", defaults, {"Equilibre", "glu", "pro"}},
+        {"all but the first gone", defaults, {"Equilibre"}},
+        {"accents, a ligature and a sign outside Latin-1", defaults,
          {L"Cr\u00E8me fra\u00EEche", L"Equilibre", L"\u0152ufs", L"\u00E9pinards",
           wxString::FromUTF8("\xF0\x9F\x8D\x9E pain")}},
+        {"one added among many", numbered("Aliment", 300, 150), numbered("Aliment", 300, -1)},
+        {"one removed among many", numbered("Aliment", 300, -1), numbered("Aliment", 300, 7)},
+        {"many all different", numbered("Aliment", 300, -1), numbered("Plat", 250, -1)},
+        {"many emptied but one", numbered("Aliment", 300, -1), {"Aliment 299"}},
     };
     Start();
     for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.what);
-        Catalogue().Clear();
-        BuildDefaultCatalogue();
-        m_frame->RefillFoodChooser();
-        m_frame->FoodChooser()->SetSelection(2);
-        m_frame->FoodChooser()->ChangeValue("typed");
-        Catalogue().Clear();
-        for (const wxString& name : c.names)
-            Catalogue().Insert(name, NutrientValues{});
-        m_frame->FoodEditor()->catalogueChanged = true;
-        Paint();
-        std::vector<wxString> listed;
-        for (auto it = Catalogue().begin(); it != Catalogue().end(); ++it)
-            listed.push_back(it.Name());
-        EXPECT_EQ(ChooserItems(m_frame->FoodChooser()), listed);
-        EXPECT_EQ(m_frame->FoodChooser()->GetSelection(), 0);
-        EXPECT_EQ(m_frame->FoodChooser()->GetValue(), listed.front());
-    }
+        for (const int selected : {0, 2})
+        {
+            SCOPED_TRACE(wxString::Format("%s, item %d selected", c.what, selected).utf8_string());
+            Catalogue().Clear();
+            for (const wxString& name : c.before)
+                Catalogue().Insert(name, NutrientValues{});
+            m_frame->RefillFoodChooser();
+            m_frame->FoodChooser()->SetSelection(selected);
+            m_frame->FoodChooser()->ChangeValue("typed");
+            Catalogue().Clear();
+            for (const wxString& name : c.after)
+                Catalogue().Insert(name, NutrientValues{});
+            m_frame->FoodEditor()->catalogueChanged = true;
+            Paint();
+            std::vector<wxString> listed;
+            for (auto it = Catalogue().begin(); it != Catalogue().end(); ++it)
+                listed.push_back(it.Name());
+            EXPECT_EQ(ChooserItems(m_frame->FoodChooser()), listed);
+            EXPECT_EQ(m_frame->FoodChooser()->GetSelection(), 0);
+            EXPECT_EQ(m_frame->FoodChooser()->GetValue(), listed.front());
+        }
     // The list still serves the user: choosing from it makes that food current.
-    ChooseFood(L"\u0152ufs");
-    EXPECT_EQ(CurrentFood().GetName(), L"\u0152ufs");
+    ChooseFood("Aliment 299");
+    EXPECT_EQ(CurrentFood().GetName(), "Aliment 299");
 }
 
 // --- Commands --------------------------------------------------------------------
