@@ -39,42 +39,6 @@ GtkListStore* EmptyStoreLike(GtkTreeModel* model)
     return gtk_list_store_newv(static_cast<gint>(types.size()), types.data());
 }
 
-// name in UTF-8 in text (emptied first): wxString holds whole code points here, and
-// this spares the allocations of a conversion object per name.
-void AppendUtf8(const wxString& name, std::string& text)
-{
-    text.clear();
-    for (const wxUniChar c : name)
-    {
-        wxUint32 code = c.GetValue();
-        if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            code = 0xFFFD;
-        if (code < 0x80)
-            text += static_cast<char>(code);
-        else if (code < 0x800)
-        {
-            text += static_cast<char>(0xC0 | (code >> 6));
-            text += static_cast<char>(0x80 | (code & 0x3F));
-        }
-        else if (code < 0x10000)
-        {
-            text += static_cast<char>(0xE0 | (code >> 12));
-            text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            text += static_cast<char>(0x80 | (code & 0x3F));
-        }
-        else
-        {
-            text += static_cast<char>(0xF0 | (code >> 18));
-            text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-            text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            text += static_cast<char>(0x80 | (code & 0x3F));
-        }
-    }
-}
-} // namespace
-
-namespace
-{
 // The rows of a list model, read and edited one at a time in order.
 class RowCursor
 {
@@ -131,16 +95,14 @@ private:
 // as after a reading that added one food or an editor session that changed a few.
 // Gives up (false, rows partly edited) once more rows differ than are worth
 // editing one by one in a watched model.
-bool EditRows(GtkListStore* store, int column, const wxArrayString& names)
+bool EditRows(GtkListStore* store, int column, const std::vector<std::string>& names)
 {
     const std::size_t budget = 16 + names.size() / 64;
     std::size_t edits = 0;
     RowCursor rows(store, column);
-    std::string name;
-    std::string following;
     for (std::size_t i = 0; i < names.size(); ++i)
     {
-        AppendUtf8(names[i], name);
+        const std::string& name = names[i];
         if (rows.Holds(name))
         {
             rows.Advance();
@@ -153,9 +115,7 @@ bool EditRows(GtkListStore* store, int column, const wxArrayString& names)
             rows.InsertBefore(name);
             continue;
         }
-        if (i + 1 < names.size())
-            AppendUtf8(names[i + 1], following);
-        if (i + 1 < names.size() && rows.Holds(following))
+        if (i + 1 < names.size() && rows.Holds(names[i + 1]))
             rows.InsertBefore(name); // a name added before the current row
         else if (rows.NextHolds(name))
         {
@@ -175,14 +135,50 @@ bool EditRows(GtkListStore* store, int column, const wxArrayString& names)
 }
 } // namespace
 
-void FillComboBox(wxComboBox* combo, const wxArrayString& names)
+std::string ListText(const wxString& name)
+{
+    // wxString holds whole code points here; this spares the conversion object and
+    // the extra buffer of the toolkit's own conversion.
+    std::string text;
+    text.reserve(name.length());
+    for (const wxUniChar c : name)
+    {
+        wxUint32 code = c.GetValue();
+        if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            code = 0xFFFD;
+        if (code < 0x80)
+            text += static_cast<char>(code);
+        else if (code < 0x800)
+        {
+            text += static_cast<char>(0xC0 | (code >> 6));
+            text += static_cast<char>(0x80 | (code & 0x3F));
+        }
+        else if (code < 0x10000)
+        {
+            text += static_cast<char>(0xE0 | (code >> 12));
+            text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            text += static_cast<char>(0x80 | (code & 0x3F));
+        }
+        else
+        {
+            text += static_cast<char>(0xF0 | (code >> 18));
+            text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            text += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+    return text;
+}
+
+void FillComboBox(wxComboBox* combo, const std::vector<std::string>& names)
 {
     GtkComboBox* box = GTK_COMBO_BOX(combo->GetHandle());
     GtkTreeModel* model = box ? gtk_combo_box_get_model(box) : nullptr;
     if (model == nullptr || !GTK_IS_LIST_STORE(model))
     {
         combo->Clear();
-        combo->Append(names);
+        for (const std::string& name : names)
+            combo->Append(wxString::FromUTF8(name));
         return;
     }
     const int column = gtk_combo_box_get_entry_text_column(box);
@@ -199,15 +195,13 @@ void FillComboBox(wxComboBox* combo, const wxArrayString& names)
     gtk_combo_box_set_model(box, GTK_TREE_MODEL(empty));
     combo->Clear();
     GtkListStore* filled = EmptyStoreLike(GTK_TREE_MODEL(empty));
-    // One reused buffer and a borrowed value: the store makes the only copy.
+    // A borrowed value: the store makes the only copy.
     GValue value = G_VALUE_INIT;
     g_value_init(&value, G_TYPE_STRING);
     gint columns[] = {column};
-    std::string text;
-    for (const wxString& name : names)
+    for (const std::string& name : names)
     {
-        AppendUtf8(name, text);
-        g_value_set_static_string(&value, text.c_str());
+        g_value_set_static_string(&value, name.c_str());
         gtk_list_store_insert_with_valuesv(filled, nullptr, -1, columns, &value, 1);
     }
     g_value_unset(&value);

@@ -123,7 +123,7 @@ MainFrame::~MainFrame()
     m_triangle = nullptr;
     // Emptied at once: the toolkit would otherwise remove the foods one signal at a
     // time while quitting, seconds with a large catalogue.
-    FillComboBox(m_foodChooser, wxArrayString());
+    FillComboBox(m_foodChooser, {});
     if (TheMainFrame() == this)
         RegisterMainFrame(nullptr, nullptr, nullptr);
 }

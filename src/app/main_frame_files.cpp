@@ -34,10 +34,11 @@ void MainFrame::SaveFoodFile(wxCommandEvent& /*event*/)
 void MainFrame::RefillFoodChooser()
 {
     const FoodTable& catalogue = Catalogue();
-    wxArrayString names;
+    // Converted once, and short names need no memory of their own.
+    std::vector<std::string> names;
     names.reserve(catalogue.Size());
     for (auto it = catalogue.begin(); it != catalogue.end(); ++it)
-        names.push_back(it.Name());
+        names.push_back(ListText(it.Name()));
     // Reading a file refills the chooser and the next paint refills it again, often
     // with the balance food as the only difference: the fill then edits that row
     // alone (a whole fill of 100,000 foods keeps the window busy for a good part of
