@@ -86,6 +86,14 @@ MainFrame::MainFrame()
     m_dataDirectory = wxStandardPaths::Get().GetDataDir();
     m_currentDirectory = m_dataDirectory;
     m_currentFileName = Translate(dict, "defaut.sapd");
+    // Read on another thread while the help books, the menus and the controls are
+    // made: a large catalogue then costs the start-up much less.
+    m_defaultFileRead = std::async(std::launch::async, [path = FoodFilePath()] {
+        wxLogNull quiet; // this thread's own messages only; failures are read again
+        std::pair<std::optional<FoodFileLayout>, FoodTable> read;
+        read.first = ReadFoodFile(path, read.second);
+        return read;
+    });
 
     wxImage::AddHandler(new wxPNGHandler);
     wxFileSystem::AddHandler(new wxArchiveFSHandler);

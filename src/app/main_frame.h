@@ -1,11 +1,16 @@
 #pragma once
 
+#include "files/food_file.h"
 #include "i18n/translation_dictionary.h"
+#include "model/food_table.h"
 
 #include <wx/frame.h>
 #include <wx/string.h>
 
+#include <future>
 #include <memory>
+#include <optional>
+#include <utility>
 
 class APropos;
 class BilanRepas;
@@ -126,6 +131,8 @@ private:
     void CreateControls();
     /// Reads the default food file at start-up, creating it when missing.
     void LoadDefaultFoodFile();
+    /// What a reading of the catalogue is followed by; returns LoadFoodFile's result.
+    int FollowReading(std::optional<FoodFileLayout> layout);
     /// What every reading ends with, even one that failed: the editor and the meal
     /// balance window follow, and the main window repaints.
     void AskWindowsToFollowReading();
@@ -141,6 +148,8 @@ private:
     BilanRepas* m_mealBalance = nullptr;
     FicheEdition* m_editor = nullptr;
     std::unique_ptr<wxHtmlHelpController> m_help;
+    /// The default food file, read on another thread while the window is built.
+    std::future<std::pair<std::optional<FoodFileLayout>, FoodTable>> m_defaultFileRead;
 
     wxButton* m_plus = nullptr;
     wxButton* m_minus = nullptr;

@@ -54,10 +54,14 @@ void MainFrame::RefillFoodChooser()
 
 int MainFrame::LoadFoodFile(const wxString& path)
 {
-    int result = 0;
     // The core loader reads both layouts; the catalogue stays as it was when the
     // file cannot be opened.
-    const std::optional<FoodFileLayout> layout = ReadFoodFile(path, Catalogue());
+    return FollowReading(ReadFoodFile(path, Catalogue()));
+}
+
+int MainFrame::FollowReading(std::optional<FoodFileLayout> layout)
+{
+    int result = 0;
     if (layout)
     {
         result = 1;
@@ -102,17 +106,29 @@ void MainFrame::TellLegacyConversion()
 
 void MainFrame::LoadDefaultFoodFile()
 {
+    if (m_defaultFileRead.valid())
+    {
+        auto [layout, table] = m_defaultFileRead.get();
+        if (layout)
+        {
+            Catalogue() = std::move(table);
+            FollowReading(layout);
+            return;
+        }
+        // Missing or unreadable: read again below, where a failure is reported.
+    }
     // A missing default file is what every first run meets: it is created without a
     // word. A file that exists but cannot be read, or that cannot be created, is
     // still reported through the toolkit's log.
     if (!FoodFileMissing(FoodFilePath()) && LoadFoodFile(FoodFilePath()) != 0)
         return;
-    wxCommandEvent unused;
-    SaveFoodFile(unused);
-    // Not created (reported by the writer): the built-in catalogue stays in memory
-    // for this run, and a second failed reading would only repeat the report.
-    if (FoodFileMissing(FoodFilePath()))
-        AskWindowsToFollowReading();
-    else
+    // What the Save command does, and the file it wrote read back. Not written
+    // (reported by the writer): the built-in catalogue stays in memory for this run,
+    // and reading the old file again would only repeat its report.
+    if (Catalogue().Empty())
+        BuildDefaultCatalogue();
+    if (WriteFoodFile(FoodFilePath(), Catalogue()))
         LoadFoodFile(FoodFilePath());
+    else
+        AskWindowsToFollowReading();
 }

@@ -19,6 +19,7 @@
 #include <wx/textctrl.h>
 
 #include <cmath>
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -231,7 +232,16 @@ TEST_F(MainFrameTest, AFirstRunIsQuietAndRealFailuresAreReported)
         {
             LogCapture log;
             Build();
+            // Messages of other threads reach the log when the main thread flushes it.
+            YieldFor(20);
+            wxLog::FlushActive();
             EXPECT_EQ(!log.errors.empty(), c.reported);
+            // Each failure is told once, though the file is also read ahead on another
+            // thread, and read back after the default catalogue was written.
+            std::vector<wxString> distinct = log.errors;
+            std::sort(distinct.begin(), distinct.end());
+            distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+            EXPECT_EQ(distinct.size(), log.errors.size());
         }
         EXPECT_EQ(Catalogue().Size(), c.foods);
         if (!c.reported)
