@@ -433,6 +433,8 @@ void Importer::Read(std::string_view bytes)
     records.reserve(bytes.size() / 32 + 16);
     lines.reserve(records.capacity());
     m_index.Reserve(records, records.capacity());
+    // What the parser skips between records: blank lines, save that a delimiter begins one.
+    const char* const blank = m_options.delimiter == '\t' ? " \r\n" : " \t\r\n";
     std::size_t start = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     bool failed = false;
     // Given one line at a time, so that each record is known by the line it starts on.
@@ -441,7 +443,7 @@ void Importer::Read(std::string_view bytes)
         std::size_t end = bytes.find('\n', start);
         end = end == std::string::npos ? bytes.size() : end + 1;
         ++m_feedLine;
-        if (!m_inRecord && bytes.find_first_not_of(" \t\r\n", start) < end)
+        if (!m_inRecord && bytes.find_first_not_of(blank, start) < end)
         {
             m_inRecord = true;
             m_line = m_feedLine;

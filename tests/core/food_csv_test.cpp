@@ -268,6 +268,34 @@ TEST_F(FoodCsvTest, QuotedFieldsKeepDelimitersQuotesAndLineBreaks)
     }
 }
 
+// In a tab-separated table a line of tabs is a record of empty fields, not a blank
+// line: its problems are told on its own line (they were told on the record before,
+// or on line 0 for the header).
+TEST_F(FoodCsvTest, LineOfTabsIsToldOnItsOwnLine)
+{
+    const struct
+    {
+        std::string csv;
+        std::size_t line;
+        std::string text;
+    } cases[] = {
+        {"\t\n", 1, "no column for the name"},
+        {"\n\n\t\t\t\t\n", 3, "no column for the name"},
+        {"nom\tgroupe\tglucides\tprotides\tlipides\npain\t1\t1\t1\t1\n\t\t\t\t\n", 3, "no name"},
+        {"nom\tgroupe\tglucides\tprotides\tlipides\npain\t1\t1\t1\t1\n\n \t\t\t\t\r\n", 4, "no name"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.csv);
+        FoodCsvOptions options;
+        options.delimiter = '\t';
+        const FoodCsvImport result = ImportFoodCsv(c.csv, options);
+        ASSERT_FALSE(result.problems.empty());
+        EXPECT_EQ(result.problems[0].line, c.line);
+        EXPECT_EQ(result.problems[0].text, c.text);
+    }
+}
+
 // convert writes an older-layout file in the current layout; check tells the layouts.
 TEST_F(FoodCsvTest, OlderLayoutIsConverted)
 {
