@@ -6,9 +6,11 @@
 
 #include <csv.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -192,18 +194,184 @@ wxString StoredName(const wxString& name)
     return DecodeName(field.data());
 }
 
+// A name field as the file stores it: ISO 8859-1 bytes padded with blanks. A stored
+// name never ends with a blank (the reader trims them), so the field tells names apart.
+using NameField = std::array<std::uint8_t, kFoodNameSize>;
+
+std::size_t NameLength(const std::uint8_t* field)
+{
+    std::size_t length = kFoodNameSize;
+    while (length > 0 && field[length - 1] == ' ')
+        --length;
+    return length;
+}
+
+// The catalogue's order of two records' names: by character code, a name before its
+// longer forms (what wxString's comparison gives for the stored names).
+bool NameLess(const FoodRecordBytes& a, const FoodRecordBytes& b)
+{
+    const std::size_t lengthA = NameLength(a.data());
+    const std::size_t lengthB = NameLength(b.data());
+    const int order = std::memcmp(a.data(), b.data(), std::min(lengthA, lengthB));
+    return order != 0 ? order < 0 : lengthA < lengthB;
+}
+
+// Eight or four bytes read as one number whose order is their byte order.
+template <typename Word>
+Word BigEndian(const std::uint8_t* bytes)
+{
+    Word word;
+    std::memcpy(&word, bytes, sizeof word);
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    if constexpr (sizeof word == 8)
+        word = __builtin_bswap64(word);
+    else
+        word = __builtin_bswap32(word);
+#endif
+    return word;
+}
+
+// The same order, faster, wherever no name holds a character below the blank: the
+// blanks that pad the shorter of two names then sort it first, as its end does.
+struct PaddedNameLess
+{
+    bool operator()(const FoodRecordBytes& a, const FoodRecordBytes& b) const
+    {
+        static_assert(kFoodNameSize == 20, "two words and a half");
+        const std::uint64_t a0 = BigEndian<std::uint64_t>(a.data()), b0 = BigEndian<std::uint64_t>(b.data());
+        if (a0 != b0)
+            return a0 < b0;
+        const std::uint64_t a1 = BigEndian<std::uint64_t>(a.data() + 8), b1 = BigEndian<std::uint64_t>(b.data() + 8);
+        if (a1 != b1)
+            return a1 < b1;
+        return BigEndian<std::uint32_t>(a.data() + 16) < BigEndian<std::uint32_t>(b.data() + 16);
+    }
+};
+
+// The field of a name the file keeps as it is (StoredAsItIs), taken straight from its
+// UTF-8 bytes when they are plain enough to need no converter: ASCII and the two-byte
+// forms of U+0080 to U+00FF. False for anything else, which goes the long way.
+bool PlainNameField(const std::string& utf8, NameField& field)
+{
+    field.fill(' ');
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i)
+    {
+        auto c = static_cast<std::uint8_t>(utf8[i]);
+        if (c >= 0x80)
+        {
+            if ((c != 0xC2 && c != 0xC3) || i + 1 == utf8.size() ||
+                (static_cast<std::uint8_t>(utf8[i + 1]) & 0xC0) != 0x80)
+                return false;
+            c = static_cast<std::uint8_t>((c & 0x1F) << 6 | (static_cast<std::uint8_t>(utf8[++i]) & 0x3F));
+        }
+        if (c == 0 || length == kFoodNameSize)
+            return false;
+        field[length++] = c;
+    }
+    const std::uint8_t last = length > 0 ? field[length - 1] : 0;
+    return last > ' ' && (last < 0x80 || last > 0xA0);
+}
+
+// The foods by name, to tell a duplicate the moment its line comes: open addressing
+// over positions in the records (which only grow at their end). Each slot keeps a part
+// of the name's hash, so that a probe seldom has to look at a record.
+class NameIndex
+{
+public:
+    // Where the record of records[candidate]'s name is: candidate itself when the name
+    // is new (it is then indexed), or the earlier record's position.
+    std::size_t FindOrAdd(const std::vector<FoodRecordBytes>& records, std::size_t candidate)
+    {
+        if (m_used + 1 > m_slots.size() / 10 * 7)
+            Rehash(records, std::max<std::size_t>(1024, m_slots.size() * 2));
+        const std::uint8_t* name = records[candidate].data();
+        const std::uint64_t hash = Hash(name);
+        const auto tag = static_cast<std::uint32_t>(hash >> 32);
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t at = hash & mask;; at = (at + 1) & mask)
+        {
+            Slot& slot = m_slots[at];
+            if (slot.position == 0)
+            {
+                slot = {tag, static_cast<std::uint32_t>(candidate + 1)};
+                ++m_used;
+                return candidate;
+            }
+            if (slot.tag == tag && std::memcmp(records[slot.position - 1].data(), name, kFoodNameSize) == 0)
+                return slot.position - 1;
+        }
+    }
+
+    // Room for this many names without growing.
+    void Reserve(const std::vector<FoodRecordBytes>& records, std::size_t names)
+    {
+        std::size_t size = 1024;
+        while (size / 10 * 7 < names)
+            size *= 2;
+        if (size > m_slots.size())
+            Rehash(records, size);
+    }
+
+private:
+    struct Slot
+    {
+        std::uint32_t tag;
+        std::uint32_t position; // in the records, plus 1; 0 for a free slot
+    };
+
+    static std::uint64_t Mixed(std::uint64_t x)
+    {
+        x = (x ^ (x >> 33)) * 0xFF51AFD7ED558CCDull;
+        return x ^ (x >> 33);
+    }
+    static std::uint64_t Hash(const std::uint8_t* name)
+    {
+        std::uint64_t words[2];
+        std::uint32_t last;
+        std::memcpy(words, name, sizeof words);
+        std::memcpy(&last, name + sizeof words, sizeof last);
+        return Mixed(Mixed(Mixed(words[0]) ^ words[1]) ^ last);
+    }
+    void Rehash(const std::vector<FoodRecordBytes>& records, std::size_t size)
+    {
+        // Positions are kept in 32 bits: four thousand million foods would not fit in
+        // memory as lines of a table anyway.
+        std::vector<Slot> old(size, Slot{0, 0});
+        old.swap(m_slots);
+        const std::size_t mask = m_slots.size() - 1;
+        for (const Slot& slot : old)
+        {
+            if (slot.position == 0)
+                continue;
+            std::size_t at = Hash(records[slot.position - 1].data()) & mask;
+            while (m_slots[at].position != 0)
+                at = (at + 1) & mask;
+            m_slots[at] = slot;
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    std::size_t m_used = 0;
+};
+
 class Importer
 {
 public:
-    Importer(const FoodCsvOptions& options, FoodCsvImport& result)
-        : m_options(options), m_result(result)
-    {
-        m_column.fill(-1);
-    }
+    explicit Importer(const FoodCsvOptions& options) : m_options(options) { m_column.fill(-1); }
 
-    void Read(const std::string& bytes);
+    void Read(std::string_view bytes);
+
+    // Each named line's food once, in the order the names first came, as the file's
+    // record (the defaults until the line proves sound), and the line it came on.
+    std::vector<FoodRecordBytes> records;
+    std::vector<std::size_t> lines;
+    std::vector<FoodCsvNote> problems; // any of them: nothing may be written
+    std::vector<FoodCsvNote> changes;  // what --force changed
 
 private:
+    static constexpr std::size_t kNoFood = ~std::size_t(0);
+
     static void OnField(void* text, std::size_t length, void* self)
     {
         // The field texts are kept from record to record, so that their memory is reused.
@@ -229,19 +397,16 @@ private:
     }
     void Header();
     void Row();
-    void Problem(const std::string& text) { m_result.problems.push_back({m_line, text}); }
+    std::size_t Place(std::size_t& firstLine);
+    void Problem(const std::string& text) { problems.push_back({m_line, text}); }
     // A problem --force mends by doing what the writer does.
-    void Mended(const std::string& text)
-    {
-        (m_options.force ? m_result.changes : m_result.problems).push_back({m_line, text});
-    }
+    void Mended(const std::string& text) { (m_options.force ? changes : problems).push_back({m_line, text}); }
     std::optional<float> Number(Column column);
     std::optional<std::int32_t> Group();
     const std::string& Cell(Column column) const { return m_fields[static_cast<std::size_t>(m_column[column])]; }
     bool Has(Column column) const { return m_column[column] >= 0; }
 
     const FoodCsvOptions& m_options;
-    FoodCsvImport& m_result;
     std::vector<std::string> m_fields; // the first m_count are the record's
     std::size_t m_count = 0;
     std::size_t m_line = 0;      // where the record being read starts
@@ -251,13 +416,12 @@ private:
     bool m_headerGood = false;
     std::size_t m_fieldCount = 0;
     std::array<int, kColumnCount> m_column;
-    // The line each stored name first came on, by the name's hash: the table itself
-    // finds the duplicates, this only says where the first one was.
-    std::unordered_map<std::size_t, std::size_t> m_firstLine;
+    NameField m_stored{}; // the stored name of the line being read
+    NameIndex m_index;
     std::unordered_map<std::string, std::int32_t> m_groupNames;  // a group cell's text -> code
 };
 
-void Importer::Read(const std::string& bytes)
+void Importer::Read(std::string_view bytes)
 {
     csv_parser parser;
     csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI);
@@ -265,7 +429,12 @@ void Importer::Read(const std::string& bytes)
     // Blanks around unquoted fields are dropped, but never the delimiter itself.
     csv_set_space_func(&parser, m_options.delimiter == '\t' ? IsSpace : IsBlank);
 
-    m_firstLine.reserve(bytes.size() / 32);
+    // Enough for the lines of most tables (30 to 60 bytes), in proportion to the input.
+    records.reserve(bytes.size() / 32 + 16);
+    lines.reserve(records.capacity());
+    m_index.Reserve(records, records.capacity());
+    // What the parser skips between records: blank lines, save that a delimiter begins one.
+    const char* const blank = m_options.delimiter == '\t' ? " \r\n" : " \t\r\n";
     std::size_t start = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     bool failed = false;
     // Given one line at a time, so that each record is known by the line it starts on.
@@ -274,7 +443,7 @@ void Importer::Read(const std::string& bytes)
         std::size_t end = bytes.find('\n', start);
         end = end == std::string::npos ? bytes.size() : end + 1;
         ++m_feedLine;
-        if (!m_inRecord && bytes.find_first_not_of(" \t\r\n", start) < end)
+        if (!m_inRecord && bytes.find_first_not_of(blank, start) < end)
         {
             m_inRecord = true;
             m_line = m_feedLine;
@@ -317,7 +486,7 @@ void Importer::Header()
         else
             column = static_cast<int>(i);
     }
-    m_headerGood = m_result.problems.empty();
+    m_headerGood = problems.empty();
     for (Column needed : {kName, kCarbohydrate, kProtein, kFat})
     {
         if (!Has(needed))
@@ -401,6 +570,23 @@ std::optional<std::int32_t> Importer::Group()
     return std::nullopt;
 }
 
+// Adds the food of the stored name m_stored and gives its position, or kNoFood when an
+// earlier line has that name (firstLine then says which).
+std::size_t Importer::Place(std::size_t& firstLine)
+{
+    records.emplace_back();
+    EncodeRecord(m_stored.data(), NutrientValues(), records.back().data());
+    const std::size_t found = m_index.FindOrAdd(records, records.size() - 1);
+    if (found == records.size() - 1)
+    {
+        lines.push_back(m_line);
+        return found;
+    }
+    records.pop_back();
+    firstLine = lines[found];
+    return kNoFood;
+}
+
 void Importer::Row()
 {
     if (m_count != m_fieldCount)
@@ -409,18 +595,28 @@ void Importer::Row()
                 " than the " + std::to_string(m_fieldCount) + " of the header");
         return;
     }
-    const std::size_t before = m_result.problems.size();
+    const std::size_t before = problems.size();
     const std::string& nameText = Cell(kName);
-    const wxString name = wxString::FromUTF8(nameText);
-    wxString changed; // the stored name, when it is not the name itself
-    const wxString* storedName = &name;
-    NutrientValues* slot = nullptr; // where the line's values go
+    // Every named line takes its place among the foods, so that the duplicates are told;
+    // once there is a problem nothing is written anyway.
+    std::size_t food = kNoFood;
+    std::size_t firstLine = 0;
     if (nameText.empty())
         Problem("no name");
-    else if (name.empty())
+    else if (PlainNameField(nameText, m_stored))
+    {
+        // Most names: kept as they are, no converter needed.
+        food = Place(firstLine);
+        if (food == kNoFood)
+            Mended("name \"" + nameText + "\" is already on line " + std::to_string(firstLine) +
+                   " (this line is left out)");
+    }
+    else if (const wxString name = wxString::FromUTF8(nameText); name.empty())
         Problem("the name is not UTF-8 text");
     else
     {
+        wxString changed; // the stored name, when it is not the name itself
+        const wxString* storedName = &name;
         if (!StoredAsItIs(name) && (changed = StoredName(name)) != name)
             storedName = &changed;
         const wxString& stored = *storedName;
@@ -437,17 +633,11 @@ void Importer::Row()
             else
                 Mended("name " + Quoted(name) + " cannot be stored as it is" + kept);
         }
-        // Every named line takes its place in the table: once there is a problem nothing is
-        // written, and meanwhile the table tells the duplicates.
-        const std::size_t size = m_result.table.Size();
-        slot = &m_result.table.AccessOrCreate(stored);
-        const std::size_t hash = std::hash<std::wstring_view>()(std::wstring_view(stored.wc_str(), stored.length()));
-        if (m_result.table.Size() > size)
-            m_firstLine.emplace(hash, m_line);
-        else
+        m_stored = EncodeName(stored);
+        food = Place(firstLine);
+        if (food == kNoFood)
         {
-            slot = nullptr;
-            const std::string other = "line " + std::to_string(m_firstLine[hash]);
+            const std::string other = "line " + std::to_string(firstLine);
             Mended(stored == name ? "name " + Quoted(name) + " is already on " + other + " (this line is left out)"
                                   : "name " + Quoted(name) + " becomes " + Quoted(stored) +
                                         " in the file, as on " + other + " (this line is left out)");
@@ -470,18 +660,18 @@ void Importer::Row()
     if (!group || !carbohydrate || !protein || !fat || !quantityGood)
         return;
 
-    FoodEntry food(wxString(), *carbohydrate, *protein, *fat, quantity, *group);
+    FoodEntry entry(wxString(), *carbohydrate, *protein, *fat, quantity, *group);
     if (quantity != kStoredQuantity)
-        SetQuantity(food, kStoredQuantity); // the program keeps every food at 100 g
-    const float total = food.GetCarbohydrate() + food.GetProtein() + food.GetFat();
+        SetQuantity(entry, kStoredQuantity); // the program keeps every food at 100 g
+    const float total = entry.GetCarbohydrate() + entry.GetProtein() + entry.GetFat();
     // A little room for the rounding of tables given per portion.
     if (!std::isfinite(total) || total > kStoredQuantity * 1.00001f)
     {
         Problem("carbohydrate, protein and fat come to " + FloatText(total) + " g per 100 g");
         return;
     }
-    if (m_result.problems.size() == before && slot)
-        *slot = food.GetValues();
+    if (problems.size() == before && food != kNoFood)
+        EncodeRecord(m_stored.data(), entry.GetValues(), records[food].data());
 }
 } // namespace
 
@@ -515,9 +705,37 @@ std::string ExportFoodCsv(const FoodTable& table, Language language)
     return out;
 }
 
-FoodCsvImport ImportFoodCsv(const std::string& bytes, const FoodCsvOptions& options)
+FoodCsvImport ImportFoodCsv(std::string_view bytes, const FoodCsvOptions& options)
 {
+    Importer importer(options);
+    importer.Read(bytes);
     FoodCsvImport result;
-    Importer(options, result).Read(bytes);
+    for (const FoodRecordBytes& record : importer.records)
+        result.table.Insert(DecodeRecord(record.data()));
+    result.problems = std::move(importer.problems);
+    result.changes = std::move(importer.changes);
     return result;
+}
+
+FoodCsvFile ImportFoodCsvFile(std::string_view bytes, const FoodCsvOptions& options)
+{
+    Importer importer(options);
+    importer.Read(bytes);
+    FoodCsvFile file;
+    if (importer.problems.empty())
+    {
+        // The catalogue's order.
+        file.records = std::move(importer.records);
+        const bool control = std::any_of(file.records.begin(), file.records.end(), [](const FoodRecordBytes& r) {
+            return std::any_of(r.begin(), r.begin() + kFoodNameSize, [](std::uint8_t c) { return c < ' '; });
+        });
+        if (control)
+            std::sort(file.records.begin(), file.records.end(), NameLess);
+        else
+            std::sort(file.records.begin(), file.records.end(), PaddedNameLess());
+    }
+    file.foods = importer.lines.size();
+    file.problems = std::move(importer.problems);
+    file.changes = std::move(importer.changes);
+    return file;
 }

@@ -3,11 +3,14 @@
 // Food tables as CSV (RFC 4180, UTF-8): the catalogue written out, and a table read in
 // with every check made before anything is written.
 
+#include "files/food_file.h"
 #include "i18n/translation_dictionary.h"
 #include "model/food_table.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// The header export writes; import also takes the dictionary's words for each column.
@@ -45,4 +48,16 @@ struct FoodCsvImport
 /// Reads a whole CSV table (a UTF-8 byte-order mark is skipped). Columns are found by
 /// their header in French, English or Spanish, case and accents ignored; a quantity
 /// column rescales the values to 100 g; the group may be a code or a group name.
-FoodCsvImport ImportFoodCsv(const std::string& bytes, const FoodCsvOptions& options);
+FoodCsvImport ImportFoodCsv(std::string_view bytes, const FoodCsvOptions& options);
+
+/// The same reading and checks, giving the food file itself instead of the table: its
+/// records one after the other are the very bytes WriteFoodFile writes for
+/// ImportFoodCsv's table, built without it.
+struct FoodCsvFile
+{
+    std::vector<FoodRecordBytes> records; ///< left empty when there is a problem
+    std::size_t foods = 0;
+    std::vector<FoodCsvNote> problems;
+    std::vector<FoodCsvNote> changes;
+};
+FoodCsvFile ImportFoodCsvFile(std::string_view bytes, const FoodCsvOptions& options);

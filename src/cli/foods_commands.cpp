@@ -200,8 +200,9 @@ int RunImport(const FoodsArguments& arguments, const FoodsStreams& streams)
     options.decimalComma = arguments.decimalComma;
     options.force = arguments.force;
     options.language = LanguageArgument(arguments.language);
-    const FoodCsvImport result =
-        ImportFoodCsv(std::string(bytes.begin(), bytes.end()), options);
+    // The file's bytes straight from the table's lines: no catalogue is built in between.
+    const FoodCsvFile result =
+        ImportFoodCsvFile(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), options);
     Report(streams.err, arguments.file, result.changes, "changed: ");
     Report(streams.err, arguments.file, result.problems, "");
     if (!result.problems.empty())
@@ -211,9 +212,11 @@ int RunImport(const FoodsArguments& arguments, const FoodsStreams& streams)
                     << arguments.output << '\n';
         return kFoodsDataProblem;
     }
-    if (!WriteFoodFile(FileNameArgument(arguments.output), result.table))
+    static_assert(sizeof(FoodRecordBytes) == kFoodRecordSize, "records follow one another");
+    if (!ReplaceFileContent(FileNameArgument(arguments.output), result.records.data(),
+                            result.records.size() * kFoodRecordSize))
         return kFoodsDataProblem;
-    streams.out << result.table.Size() << " foods written to " << arguments.output << '\n';
+    streams.out << result.foods << " foods written to " << arguments.output << '\n';
     return kFoodsSuccess;
 }
 

@@ -126,14 +126,18 @@ wxString DecodeName(const std::uint8_t* field)
 FoodRecordBytes EncodeRecord(const wxString& name, const NutrientValues& values)
 {
     FoodRecordBytes record;
-    const auto field = EncodeName(name);
-    std::copy(field.begin(), field.end(), record.begin());
-    PutUint32(record.data() + kGroupOffset, static_cast<std::uint32_t>(values.group));
-    PutFloat(record.data() + kCarbohydrateOffset, values.carbohydrate);
-    PutFloat(record.data() + kProteinOffset, values.protein);
-    PutFloat(record.data() + kFatOffset, values.fat);
-    PutFloat(record.data() + kQuantityOffset, values.quantity);
+    EncodeRecord(EncodeName(name).data(), values, record.data());
     return record;
+}
+
+void EncodeRecord(const std::uint8_t* nameField, const NutrientValues& values, std::uint8_t* out)
+{
+    std::memcpy(out, nameField, kFoodNameSize);
+    PutUint32(out + kGroupOffset, static_cast<std::uint32_t>(values.group));
+    PutFloat(out + kCarbohydrateOffset, values.carbohydrate);
+    PutFloat(out + kProteinOffset, values.protein);
+    PutFloat(out + kFatOffset, values.fat);
+    PutFloat(out + kQuantityOffset, values.quantity);
 }
 
 FoodEntry DecodeRecord(const std::uint8_t* record)

@@ -37,6 +37,8 @@ wxString DecodeName(const std::uint8_t* field);
 
 /// One record in the current layout, little-endian.
 FoodRecordBytes EncodeRecord(const wxString& name, const NutrientValues& values);
+/// The same from a name field already encoded (EncodeName's bytes), written to out.
+void EncodeRecord(const std::uint8_t* nameField, const NutrientValues& values, std::uint8_t* out);
 FoodEntry DecodeRecord(const std::uint8_t* record);
 /// One record of the older layout: four floats, then the group byte, 3 bytes ignored.
 FoodEntry DecodeLegacyRecord(const std::uint8_t* record);

@@ -268,6 +268,34 @@ TEST_F(FoodCsvTest, QuotedFieldsKeepDelimitersQuotesAndLineBreaks)
     }
 }
 
+// In a tab-separated table a line of tabs is a record of empty fields, not a blank
+// line: its problems are told on its own line (they were told on the record before,
+// or on line 0 for the header).
+TEST_F(FoodCsvTest, LineOfTabsIsToldOnItsOwnLine)
+{
+    const struct
+    {
+        std::string csv;
+        std::size_t line;
+        std::string text;
+    } cases[] = {
+        {"\t\n", 1, "no column for the name"},
+        {"\n\n\t\t\t\t\n", 3, "no column for the name"},
+        {"nom\tgroupe\tglucides\tprotides\tlipides\npain\t1\t1\t1\t1\n\t\t\t\t\n", 3, "no name"},
+        {"nom\tgroupe\tglucides\tprotides\tlipides\npain\t1\t1\t1\t1\n\n \t\t\t\t\r\n", 4, "no name"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.csv);
+        FoodCsvOptions options;
+        options.delimiter = '\t';
+        const FoodCsvImport result = ImportFoodCsv(c.csv, options);
+        ASSERT_FALSE(result.problems.empty());
+        EXPECT_EQ(result.problems[0].line, c.line);
+        EXPECT_EQ(result.problems[0].text, c.text);
+    }
+}
+
 // convert writes an older-layout file in the current layout; check tells the layouts.
 TEST_F(FoodCsvTest, OlderLayoutIsConverted)
 {
@@ -318,6 +346,68 @@ TEST_F(FoodCsvTest, CheckTellsEachProblemWithItsRecord)
             EXPECT_EQ(r.out.find("problem"), std::string::npos) << r.out;
         else
             EXPECT_NE(r.out.find(path + ": " + c.problem), std::string::npos) << r.out;
+    }
+}
+
+// The import command writes the file straight from the table's lines: the same notes as
+// ImportFoodCsv, and byte for byte what WriteFoodFile writes for its table, whatever the
+// names (order by character code, control characters, cut and replaced names, blanks
+// and no-break spaces at the end, duplicates kept out, bytes that are not UTF-8).
+TEST_F(FoodCsvTest, ImportedFileIsWhatTheWriterWritesForTheTable)
+{
+    const std::string header = "name,group,carbohydrate,protein,fat,quantity\n";
+    const struct
+    {
+        const char* name;
+        bool force;
+        std::string csv;
+    } cases[] = {
+        {"order by character code", false,
+         header + "Z,1,1,1,1,100\na,2,2,2,2,50\nab,3,3,3,3,100\n\"ab\x01\",4,1,1,1,100\nab!,5,1,1,1,100\n"
+                  "\xC3\xA9pice,6,1,1,1,100\n\xC3\xBF,7,1,1,1,100\n\"two\r\nlines\",0,1,1,1,100\n"
+                  "\"two\nlines\",0,1,1,1,100\ntwo,0,1,1,1,100\n\"\ttab\",1,1,1,1,100\n"},
+        {"the README's table", false,
+         std::string("Nom,Groupe,Glucides,Prot\xC3\xA9ines,Lipides,Quantit\xC3\xA9\n"
+                     "Pomme,crudit\xC3\xA9s,11.6,0.3,0.2,100\nRiz cuit,f\xC3\xA9\x63ulents,14,1.35,0.15,50\n")},
+        {"names mended by --force", true,
+         header + "A name of twenty-one c,1,1,1,1,100\n\xC5\x92uf,2,2,2,2,100\n"
+                  "\"Twenty characters    x\",3,3,3,3,100\n\"nbsp\xC2\xA0\",4,1,1,1,100\n"
+                  "\"next line\xC2\x85\",4,1,1,1,100\n\"   \",5,1,1,1,100\n" +
+                  std::string("\"a\0b\",6,1,1,1,100\n", 18) + "\"trailing \",6,1,1,1,100\n"},
+        {"duplicates left out by --force", true,
+         header + "pain,1,1,1,1,100\npain,2,2,2,2,100\nTwenty characters ok,1,1,1,1,100\n"
+                  "Twenty characters ok!,2,2,2,2,100\n\xC5\x92uf,1,1,1,1,100\n\xC5\x93uf,1,1,1,1,100\n?uf,1,1,1,1,100\n"},
+        {"duplicates stop the import", false, header + "pain,1,1,1,1,100\npain,2,2,2,2,100\n"},
+        {"names that are not UTF-8", true, header + "\xFF,1,1,1,1,100\n\xC1\x81,1,1,1,1,100\nok,1,1,1,1,100\n"},
+        {"a problem after a duplicate", true, header + "pain,1,1,1,1,100\npain,1,x,1,1,100\n"},
+        {"no food", false, header},
+    };
+    const auto notes = [](const std::vector<FoodCsvNote>& list) {
+        std::string text;
+        for (const FoodCsvNote& note : list)
+            text += std::to_string(note.line) + ": " + note.text + "\n";
+        return text;
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        FoodCsvOptions options;
+        options.force = c.force;
+        const FoodCsvImport table = ImportFoodCsv(c.csv, options);
+        const FoodCsvFile file = ImportFoodCsvFile(c.csv, options);
+        EXPECT_EQ(notes(file.problems), notes(table.problems));
+        EXPECT_EQ(notes(file.changes), notes(table.changes));
+        EXPECT_EQ(file.foods, table.table.Size());
+        if (!table.problems.empty())
+        {
+            EXPECT_TRUE(file.records.empty());
+            continue;
+        }
+        ASSERT_TRUE(WriteFoodFile(wxString::FromUTF8(PathOf("table.sapd")), table.table));
+        std::string bytes;
+        for (const FoodRecordBytes& record : file.records)
+            bytes.append(record.begin(), record.end());
+        EXPECT_EQ(bytes, Slurp(PathOf("table.sapd")));
     }
 }
 
