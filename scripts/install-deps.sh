@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests, the benchmarks, the fuzzers
-# (clang and its runtimes) and the leak check (valgrind) need, when missing.
+# Installs the Debian packages the build, the tests, the benchmarks and the fuzzers
+# (clang and its runtimes) need, when missing. Valgrind is not among them: CI checks
+# leaks with LeakSanitizer, and scripts/check-leaks.sh installs it when it runs.
 set -euo pipefail
 packages=(g++ cmake make pkg-config libwxgtk3.2-dev libgtk-3-dev libpango1.0-dev libcairo2-dev
           libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev libcsv-dev xvfb xauth
@@ -8,8 +9,8 @@ packages=(g++ cmake make pkg-config libwxgtk3.2-dev libgtk-3-dev libpango1.0-dev
           # the driving of the installed program
           dpkg-dev lintian desktop-file-utils appstream shared-mime-info libxml2-utils
           man-db file xdotool
-          # the fuzzers and the leak check
-          clang libclang-rt-14-dev valgrind)
+          # the fuzzers
+          clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

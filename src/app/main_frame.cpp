@@ -129,6 +129,9 @@ MainFrame::~MainFrame()
 {
     // Child paints may still arrive while the children are destroyed.
     m_triangle = nullptr;
+    // An open help window is a child, destroyed after the help controller, which it
+    // would then write to: it goes first.
+    delete m_help->GetFrame();
     // Emptied at once: the toolkit would otherwise remove the foods one signal at a
     // time while quitting, seconds with a large catalogue.
     FillComboBox(m_foodChooser, {});

@@ -2,11 +2,15 @@
 
 #include <wx/log.h>
 
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <ctime>
+#include <limits>
 #include <string>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -62,30 +66,103 @@ bool ResolveTarget(const std::string& path, std::string& target)
     return false;
 }
 
-// Creates a new file beside target, open for writing; its name is returned in tempPath.
+// The name a save of target gives its temporary file, up to the numbers:
+// ".NAME." where NAME is the target's own name, cut so that the hidden name with its
+// numbers and suffix still fits the name length limit.
+std::string TempPrefix(const std::string& target)
+{
+    const std::size_t slash = target.rfind('/');
+    return "." + (slash == std::string::npos ? target : target.substr(slash + 1)).substr(0, 200) + ".";
+}
+
+// Creates a new file beside target, open for writing; its name is returned in tempPath:
+// ".NAME.PID.K.tmp", the saving process's id and a count within it, so that a later save
+// can tell the file of a save that died from that of a save under way.
 // O_EXCL never reuses an existing file, and mode 0666 lets the umask decide the
 // permissions, as for any file the program creates.
 int CreateTempBeside(const std::string& target, std::string& tempPath)
 {
-    static unsigned counter = 0;
+    static std::atomic<unsigned> counter{0};
     const std::string dir = DirectoryOf(target);
-    const std::size_t slash = target.rfind('/');
-    // Cut so that the hidden name with its suffix still fits the name length limit.
-    const std::string base =
-        (slash == std::string::npos ? target : target.substr(slash + 1)).substr(0, 200);
+    const std::string prefix = (dir == "/" ? "" : dir) + "/" + TempPrefix(target) +
+                               std::to_string(static_cast<long>(::getpid())) + ".";
     for (int attempt = 0; attempt < 100; ++attempt)
     {
-        const unsigned long tag = static_cast<unsigned long>(::getpid()) * 7919UL +
-                                  static_cast<unsigned long>(std::time(nullptr)) +
-                                  static_cast<unsigned long>(++counter) * 104729UL;
-        tempPath = (dir == "/" ? "" : dir) + "/." + base + "." + std::to_string(tag % 1000000007UL) +
-                   ".tmp";
+        tempPath = prefix + std::to_string(++counter) + ".tmp";
         const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
     errno = EEXIST;
     return -1;
+}
+
+// Reads a decimal number written as std::to_string writes it (no sign, no leading
+// zero) that ends at end; false for anything else or a value over max.
+bool ParseNumber(const std::string& text, std::size_t begin, std::size_t end, unsigned long max,
+                 unsigned long& value)
+{
+    if (begin >= end || end - begin > 10 || (text[begin] == '0' && end - begin > 1))
+        return false;
+    value = 0;
+    for (std::size_t i = begin; i < end; ++i)
+    {
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+        value = value * 10 + static_cast<unsigned long>(text[i] - '0');
+    }
+    return value <= max;
+}
+
+// The process id in name when name is exactly what CreateTempBeside makes from prefix
+// (".NAME.PID.K.tmp"); 0 for any other name.
+pid_t TempFileProcess(const std::string& name, const std::string& prefix)
+{
+    static const std::string suffix = ".tmp";
+    if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return 0;
+    const std::size_t end = name.size() - suffix.size();
+    const std::size_t dot = name.find('.', prefix.size());
+    unsigned long pid = 0, count = 0;
+    if (dot >= end || !ParseNumber(name, prefix.size(), dot, std::numeric_limits<pid_t>::max(), pid) ||
+        !ParseNumber(name, dot + 1, end, std::numeric_limits<unsigned>::max(), count) || pid == 0)
+        return 0;
+    return static_cast<pid_t>(pid);
+}
+
+// Removes the temporary files that saves of target killed half-way left beside it,
+// and nothing else: a name exactly as CreateTempBeside makes it for target, a regular
+// file of this user's with no other link, whose saving process is gone, or that nobody
+// has written for a day (its process id taken since by another process). Failures are
+// ignored: the save goes on as before.
+void RemoveStaleTemporaries(const std::string& target)
+{
+    const int savedErrno = errno;
+    const std::string prefix = TempPrefix(target);
+    DIR* folder = ::opendir(DirectoryOf(target).c_str());
+    if (folder == nullptr)
+    {
+        errno = savedErrno;
+        return;
+    }
+    const time_t dayAgo = std::time(nullptr) - 24 * 60 * 60;
+    while (const dirent* entry = ::readdir(folder))
+    {
+        const std::string name = entry->d_name;
+        const pid_t pid = TempFileProcess(name, prefix);
+        if (pid == 0)
+            continue;
+        struct stat st;
+        if (::fstatat(::dirfd(folder), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_nlink != 1)
+            continue;
+        const bool processGone = ::kill(pid, 0) != 0 && errno == ESRCH;
+        if (processGone || st.st_mtime < dayAgo)
+            ::unlinkat(::dirfd(folder), name.c_str(), 0);
+    }
+    ::closedir(folder);
+    errno = savedErrno;
 }
 
 // Writes everything, going on after short counts; a write that makes no progress
@@ -184,6 +261,7 @@ bool ReplaceFileContent(const wxString& path, const void* data, std::size_t size
         if (errno != ENOENT)
             return Fail("can't save file '%s'", path, -1, std::string());
         // A new file: it appears whole or not at all.
+        RemoveStaleTemporaries(target);
         const int fd = CreateTempBeside(target, tempPath);
         if (fd < 0)
             return Fail("can't create file '%s'", path, -1, std::string());
@@ -205,6 +283,7 @@ bool ReplaceFileContent(const wxString& path, const void* data, std::size_t size
     // A new inode would cut other hard links and give the file this user as its owner.
     if (old.st_nlink == 1 && old.st_uid == ::geteuid())
     {
+        RemoveStaleTemporaries(target);
         const int tempFd = CreateTempBeside(target, tempPath);
         if (tempFd < 0)
         {

@@ -10,7 +10,9 @@
 /// - a regular file the user owns, with no other link, in a folder the user may write,
 ///   is replaced through a temporary file beside it (every write checked, flushed to
 ///   disk, renamed over it, the folder flushed), keeping its permissions; a new file is
-///   created the same way, with 0666 less the umask;
+///   created the same way, with 0666 less the umask; the temporary files that earlier
+///   saves of the same file left when they were killed half-way (their process gone)
+///   are removed first;
 /// - a file the user may write but cannot replace that way (a read-only folder, other
 ///   hard links, another owner or group) is truncated and written in place, so that its
 ///   links, owner and group stay;

@@ -4,6 +4,23 @@
 #include <wx/msgdlg.h>
 #include <wx/print.h>
 
+namespace
+{
+// The toolkit frees the window disabler of a preview, which keeps every other window
+// disabled while it is open, only when the preview is closed; a preview destroyed
+// unclosed (with its parent, on quitting) would keep it forever.
+class PreviewFrame : public wxPreviewFrame
+{
+public:
+    using wxPreviewFrame::wxPreviewFrame;
+    ~PreviewFrame() override
+    {
+        delete m_windowDisabler;
+        m_windowDisabler = nullptr;
+    }
+};
+} // namespace
+
 void ShowPrintPreview(wxWindow* parent, wxPrintout* shown, wxPrintout* printed,
                       const wxPrintData& settings, const wxString& title)
 {
@@ -26,8 +43,8 @@ void ShowPrintPreview(wxWindow* parent, wxPrintout* shown, wxPrintout* printed,
     }
 
     wxPreviewFrame* frame =
-        new wxPreviewFrame(preview, parent, title, wxPoint(100, 100), wxSize(600, 650),
-                           wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT, "frame");
+        new PreviewFrame(preview, parent, title, wxPoint(100, 100), wxSize(600, 650),
+                         wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT, "frame");
     frame->Centre(wxBOTH);
     frame->Initialize();
     frame->Show();

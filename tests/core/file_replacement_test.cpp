@@ -9,6 +9,8 @@
 
 #include <wx/log.h>
 
+#include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,6 +18,7 @@
 #include <set>
 #include <string>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -270,4 +273,90 @@ TEST_F(FileReplacementTest, LinkThatCannotBeFollowedIsReported)
         EXPECT_TRUE(outcome.logged);
         EXPECT_EQ(Listing(), listing);
     }
+}
+
+// A save killed half-way leaves its hidden temporary file; the next save of the same
+// file removes those whose process is gone, and nothing that could be anyone else's.
+TEST_F(FileReplacementTest, SaveRemovesTheTemporaryFilesOfDeadSavesOfThatFileOnly)
+{
+    // A process id that no process has any more.
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ASSERT_GT(child, 0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    const std::string dead = std::to_string(child);
+    const std::string live = std::to_string(::getpid()); // waits for the saving child
+
+    enum Kind
+    {
+        File,
+        OtherOwner,
+        DayOld,
+        TwoLinks,
+        Folder,
+        Link
+    };
+    const struct
+    {
+        std::string name;
+        Kind kind;
+        bool removed;
+    } cases[] = {
+        {".foods.sapd." + dead + ".1.tmp", File, true},
+        {".foods.sapd." + dead + ".4294967295.tmp", File, true},
+        {".foods.sapd." + live + ".3.tmp", DayOld, true}, // a process id reused since
+        {".foods.sapd." + live + ".1.tmp", File, false},  // a save under way
+        {".foods.sapd." + dead + ".2.tmp", OtherOwner, false},
+        {".foods.sapd." + dead + ".3.tmp", TwoLinks, false},
+        {".foods.sapd." + dead + ".4.tmp", Folder, false},
+        {".foods.sapd." + dead + ".5.tmp", Link, false},
+        // Names a save of foods.sapd never makes.
+        {".other.sapd." + dead + ".1.tmp", File, false},
+        {".foods.sapd.bak." + dead + ".1.tmp", File, false},
+        {"foods.sapd." + dead + ".1.tmp", File, false},
+        {".foods.sapd." + dead + ".1.tmp~", File, false},
+        {".foods.sapd." + dead + ".1.TMP", File, false},
+        {".foods.sapd." + dead + ".tmp", File, false},
+        {".foods.sapd.0" + dead + ".1.tmp", File, false},
+        {".foods.sapd." + dead + ".01.tmp", File, false},
+        {".foods.sapd." + dead + ".1.2.tmp", File, false},
+        {".foods.sapd." + dead + "..tmp", File, false},
+        {".foods.sapd.-" + dead + ".1.tmp", File, false},
+        {".foods.sapd.0.1.tmp", DayOld, false},
+        {".foods.sapd.99999999999.1.tmp", DayOld, false},
+        {".foods.sapd." + dead + ".1.tmp.tmp", File, false},
+    };
+    MakeFile("foods.sapd", kRoot, kRoot, 0644);
+    for (const auto& c : cases)
+    {
+        const std::string path = PathOf(c.name);
+        switch (c.kind)
+        {
+        case Folder: fs::create_directory(path); break;
+        case Link: fs::create_symlink("foods.sapd", path); break;
+        default: std::ofstream(path) << "part of a save";
+        }
+        if (c.kind == OtherOwner)
+            ::chown(path.c_str(), kUser, kUserGroup);
+        if (c.kind == TwoLinks)
+            fs::create_hard_link(path, PathOf("a hard link"));
+        if (c.kind == DayOld)
+        {
+            const timespec times[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - 25 * 60 * 60, 0}};
+            ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+        }
+    }
+
+    const Outcome outcome = ReplaceAs(kRoot, PathOf("foods.sapd"), kNew);
+
+    EXPECT_TRUE(outcome.written);
+    EXPECT_EQ(Slurp(PathOf("foods.sapd")), kNew);
+    const std::set<std::string> listing = Listing();
+    for (const auto& c : cases)
+        EXPECT_EQ(listing.count(c.name), c.removed ? 0u : 1u) << c.name;
+    const auto kept = std::count_if(std::begin(cases), std::end(cases),
+                                    [](const auto& c) { return !c.removed; });
+    EXPECT_EQ(listing.size(), 2 + static_cast<std::size_t>(kept)) // with the food file, the hard link
+        << "no other file made or removed";
 }

@@ -21,6 +21,7 @@
 #include <iostream>
 #include <iterator>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -55,17 +56,14 @@ FoodTable MakeCatalogue(int count, int seed)
     return table;
 }
 
-// Files beside the food file other than itself: what an interrupted save left.
-int RemoveLeftovers(const std::string& dir, const std::string& keep)
+// Files beside the food file other than itself: what interrupted saves left.
+std::set<std::string> Leftovers(const std::string& dir, const std::string& keep)
 {
-    int count = 0;
+    std::set<std::string> names;
     for (const auto& item : fs::directory_iterator(dir))
         if (item.path().filename() != keep)
-        {
-            fs::remove(item.path());
-            ++count;
-        }
-    return count;
+            names.insert(item.path().filename().string());
+    return names;
 }
 
 // Collects the errors sent to the toolkit's log while it lives.
@@ -126,7 +124,9 @@ TEST(SaveUnderFaults, KilledAtAnyMomentLeavesTheOldOrTheNewFileWhole)
     std::mt19937 random(20261216);
     const auto spread = std::chrono::duration_cast<std::chrono::microseconds>(saveTime * 6 / 5);
     std::uniform_int_distribution<long> delay(0, std::max<long>(spread.count(), 1000));
-    int kills = 0, completed = 0, leftovers = 0, oldKept = 0, newFound = 0;
+    int kills = 0, completed = 0, oldKept = 0, newFound = 0;
+    std::set<std::string> leftovers; // every temporary file a killed save left
+    std::size_t mostAtOnce = 0;
     const auto deadline = Clock::now() + std::chrono::seconds(60);
     for (int round = 0; round < 200 && Clock::now() < deadline; ++round)
     {
@@ -160,12 +160,20 @@ TEST(SaveUnderFaults, KilledAtAnyMomentLeavesTheOldOrTheNewFileWhole)
             ASSERT_TRUE(found == contents[onDisk]) << "round " << round;
             ++oldKept;
         }
-        leftovers += RemoveLeftovers(temp.Path(), "foods.sapd");
+        // Left for the next saves to remove, as they would be in use.
+        const std::set<std::string> now = Leftovers(temp.Path(), "foods.sapd");
+        leftovers.insert(now.begin(), now.end());
+        mostAtOnce = std::max(mostAtOnce, now.size());
     }
+    // One more save, not disturbed: no file of the killed ones stays.
+    ASSERT_TRUE(WriteFoodFile(path, catalogues[1 - onDisk]));
+    EXPECT_TRUE(Leftovers(temp.Path(), "foods.sapd").empty());
     EXPECT_GE(kills, 50) << "too few saves were interrupted to prove anything";
     std::cout << "[ figures  ] " << kills << " saves killed, " << completed
               << " completed; the old file whole " << oldKept << " times, the new one "
-              << newFound << " times; " << leftovers << " temporary files left by killed saves; "
+              << newFound << " times; " << leftovers.size()
+              << " temporary files left by killed saves, at most " << mostAtOnce
+              << " at once, none after the next save; "
               << "a save of " << contents[1].size() << " bytes took up to "
               << std::chrono::duration_cast<std::chrono::milliseconds>(saveTime).count()
               << " ms\n";

@@ -8,6 +8,7 @@
 #include "model/food_table.h"
 #include "model/nutrients.h"
 #include "model/program_state.h"
+#include "print/print_preview.h"
 
 #include <gtest/gtest.h>
 
@@ -263,6 +264,20 @@ TEST_F(GraphPrintoutTest, PreviewRendersPageOneHeadless)
     EXPECT_FALSE(m_diagram->IsPrinting());
     frame->Close(true /*force*/);
     YieldFor(10);
+}
+
+// A preview destroyed unclosed with its parent, as on quitting, gives back the windows it
+// disabled (and frees what disabled them).
+TEST_F(GraphPrintoutTest, PreviewDestroyedWithItsParentEnablesTheOtherWindows)
+{
+    m_frame->Show(); // only shown windows are disabled by the preview
+    auto* parent = new wxFrame(nullptr, wxID_ANY, "parent");
+    parent->Show();
+    ShowPrintPreview(parent, new GraphPrintout("Liste 1", *m_diagram),
+                     new GraphPrintout("Liste 2", *m_diagram), wxPrintData(), "Aliments");
+    EXPECT_FALSE(m_frame->IsEnabled());
+    delete parent;
+    EXPECT_TRUE(m_frame->IsEnabled());
 }
 
 // The main window's print command opens the framework's preview frame over it,
