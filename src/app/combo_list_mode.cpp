@@ -26,6 +26,16 @@ void UseScrollingListPopup(wxComboBox* combo)
     // updated, which would come after the window's first fill: update it now.
     gtk_widget_reset_style(widget);
     g_signal_emit_by_name(widget, "style-updated");
+    // The popup's list view makes its drawing window as tall as all its rows when it
+    // is first realized: past about 1,500 names that exceeds the X limit of 32,767
+    // pixels and the program dies of the X error at the first popup. Realized now,
+    // while the list is short, it keeps a window the size of what it shows.
+    AtkObject* popup = gtk_combo_box_get_popup_accessible(GTK_COMBO_BOX(widget));
+    GtkWidget* list = popup != nullptr && GTK_IS_ACCESSIBLE(popup)
+                          ? gtk_accessible_get_widget(GTK_ACCESSIBLE(popup))
+                          : nullptr;
+    if (list != nullptr && GTK_IS_TREE_VIEW(list))
+        gtk_widget_realize(list);
 }
 
 namespace

@@ -155,6 +155,37 @@ TEST_F(MainFrameTest, TheFoodChooserPopsUpAScrollingList)
     EXPECT_NE(atk_object_get_role(popup), ATK_ROLE_MENU);
 }
 
+TEST_F(MainFrameTest, TheChooserOpensOnALongCatalogueWithinTheScreen)
+{
+    // Realized for the first time with all its rows, the popup's list made a drawing
+    // window taller than X allows (32,767 pixels, about 1,500 foods) and the program
+    // died of the X error as the list opened.
+    std::vector<FoodEntry> foods;
+    for (int i = 0; i < 3000; ++i)
+        foods.push_back(FoodEntry(wxString::Format("Aliment %04d", i), 10, 5, 3, 100, i % 8));
+    WriteCatalogueFile(DataFile("defaut.sapd"), foods);
+    Build();
+    m_frame->Show(true);
+    YieldFor(100);
+    wxComboBox* chooser = m_frame->FoodChooser();
+    GtkComboBox* box = GTK_COMBO_BOX(chooser->GetHandle());
+    GtkWidget* list = gtk_accessible_get_widget(GTK_ACCESSIBLE(gtk_combo_box_get_popup_accessible(box)));
+    ASSERT_TRUE(GTK_IS_TREE_VIEW(list));
+    chooser->Popup();
+    ASSERT_TRUE(WaitFor([list] { return gtk_widget_get_mapped(list) != FALSE; }));
+    YieldFor(200);
+    GdkWindow* drawing = gtk_tree_view_get_bin_window(GTK_TREE_VIEW(list));
+    ASSERT_NE(drawing, nullptr);
+    EXPECT_LE(gdk_window_get_height(drawing), 4096);
+    EXPECT_LE(gtk_widget_get_allocated_height(gtk_widget_get_toplevel(list)), 4096);
+    // The list is still a list of every food, and choosing from it works.
+    EXPECT_EQ(chooser->GetCount(), 3001u); // and the balance food
+    chooser->Dismiss();
+    YieldFor(50);
+    ChooseFood("Aliment 2999");
+    EXPECT_EQ(CurrentFood().GetName(), "Aliment 2999");
+}
+
 TEST_F(MainFrameTest, ReadsAnExistingFileAndAddsTheBalanceFoodAfterTheRefill)
 {
     // Written before the window exists, as a previous run would have left it.
