@@ -3,6 +3,7 @@
 
 #include "files/file_replacement.h"
 
+#include "log_capture.h"
 #include "temporary_directory.h"
 
 #include <gtest/gtest.h>
@@ -37,24 +38,6 @@ std::string Slurp(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Counts the errors sent to the toolkit's log while it lives.
-class ErrorCount : public wxLog
-{
-public:
-    ErrorCount() : m_previous(wxLog::SetActiveTarget(this)) {}
-    ~ErrorCount() override { wxLog::SetActiveTarget(m_previous); }
-    int errors = 0;
-
-protected:
-    void DoLogTextAtLevel(wxLogLevel level, const wxString&) override
-    {
-        if (level <= wxLOG_Error)
-            ++errors;
-    }
-
-private:
-    wxLog* m_previous;
-};
 
 constexpr uid_t kRoot = 0;
 // An ordinary user and group: "nobody" and "nogroup" on this system.
@@ -77,9 +60,9 @@ Outcome ReplaceAs(uid_t user, const std::string& path, const std::string& conten
         if (user != kRoot &&
             (::setgroups(0, nullptr) != 0 || ::setgid(kUserGroup) != 0 || ::setuid(user) != 0))
             ::_exit(100);
-        ErrorCount log;
+        LogCapture log;
         const bool written = ReplaceFileContent(wxString::FromUTF8(path), content.data(), content.size());
-        ::_exit((written ? 1 : 0) | (log.errors > 0 ? 2 : 0));
+        ::_exit((written ? 1 : 0) | (log.errors.empty() ? 0 : 2));
     }
     int status = 0;
     if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||

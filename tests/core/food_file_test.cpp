@@ -3,6 +3,7 @@
 #include "model/balance.h"
 #include "model/food_table.h"
 
+#include "log_capture.h"
 #include "temporary_directory.h"
 
 #include <gtest/gtest.h>
@@ -75,25 +76,6 @@ std::set<std::string> Listing(const std::string& dir)
     return names;
 }
 
-// Collects the errors sent to the toolkit's log while it lives.
-class LogCapture : public wxLog
-{
-public:
-    LogCapture() : m_previous(wxLog::SetActiveTarget(this)) {}
-    ~LogCapture() override { wxLog::SetActiveTarget(m_previous); }
-
-    std::vector<wxString> errors;
-
-protected:
-    void DoLogTextAtLevel(wxLogLevel level, const wxString& message) override
-    {
-        if (level <= wxLOG_Error)
-            errors.push_back(message);
-    }
-
-private:
-    wxLog* m_previous;
-};
 
 // The four default foods as the program creates them.
 FoodTable DefaultCatalogue()

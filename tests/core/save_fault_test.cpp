@@ -5,6 +5,7 @@
 
 #include "model/food_table.h"
 
+#include "log_capture.h"
 #include "temporary_directory.h"
 
 #include <gtest/gtest.h>
@@ -66,25 +67,6 @@ std::set<std::string> Leftovers(const std::string& dir, const std::string& keep)
     return names;
 }
 
-// Collects the errors sent to the toolkit's log while it lives.
-class LogCapture : public wxLog
-{
-public:
-    LogCapture() : m_previous(wxLog::SetActiveTarget(this)) {}
-    ~LogCapture() override { wxLog::SetActiveTarget(m_previous); }
-
-    std::vector<wxString> errors;
-
-protected:
-    void DoLogTextAtLevel(wxLogLevel level, const wxString& message) override
-    {
-        if (level <= wxLOG_Error)
-            errors.push_back(message);
-    }
-
-private:
-    wxLog* m_previous;
-};
 } // namespace
 
 TEST(SaveUnderFaults, KilledAtAnyMomentLeavesTheOldOrTheNewFileWhole)

@@ -1,6 +1,7 @@
 // Faults that once lost data or showed wrong numbers: file dialogs with typed paths,
 // absurd or comma-typed "Ajuste" targets, a busy idle window, a noisy first run.
 #include "main_frame_fixture.h"
+#include "../core/log_capture.h"
 
 #include "model/program_state.h"
 
@@ -24,26 +25,6 @@
 
 namespace
 {
-/// Collects what is logged while it lives.
-class LogCapture : public wxLog
-{
-public:
-    LogCapture() : m_previous(wxLog::SetActiveTarget(this)) {}
-    ~LogCapture() override { wxLog::SetActiveTarget(m_previous); }
-
-    std::vector<wxString> errors;
-
-protected:
-    void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo&) override
-    {
-        if (level <= wxLOG_Warning)
-            errors.push_back(msg);
-    }
-
-private:
-    wxLog* m_previous;
-};
-
 /// Types a full path into the next file dialog's name field and presses Enter, as a
 /// user does; the dialog shows the folder it was opened in, not the typed one. The
 /// toolkit's dialog only reports its path once really shown, so it is shown for real.
@@ -99,7 +80,7 @@ TEST_F(MainFrameTest, OpenReadsTheTypedPathAndSaveWritesThere)
     const wxString typed = other.DataDir() + "/repas.sapd";
     ASSERT_TRUE(WriteFoodFile(typed, TwoFoods()));
 
-    LogCapture log;
+    LogCapture log(wxLOG_Warning);
     wxTimer typist;
     TypeIntoNextFileDialog(&typist, typed);
     Command(MainIds().open);
@@ -230,7 +211,7 @@ TEST_F(MainFrameTest, AFirstRunIsQuietAndRealFailuresAreReported)
         m_prefix = std::make_unique<TemporaryPrefix>();
         c.prepare(m_prefix->DataDir());
         {
-            LogCapture log;
+            LogCapture log(wxLOG_Warning);
             Build();
             // Messages of other threads reach the log when the main thread flushes it.
             YieldFor(20);
