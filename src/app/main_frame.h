@@ -129,6 +129,9 @@ private:
     void CreateMenus();
     void CreateTools();
     void CreateControls();
+    /// Writes the catalogue (the default one when it is empty) to FoodFilePath();
+    /// false when it could not be written.
+    bool WriteCatalogue();
     /// Reads the default food file at start-up, creating it when missing.
     void LoadDefaultFoodFile();
     /// What a reading of the catalogue is followed by; returns LoadFoodFile's result.

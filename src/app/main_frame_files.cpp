@@ -21,13 +21,18 @@ wxString MainFrame::FoodFilePath() const
     return m_currentDirectory + "/" + m_currentFileName;
 }
 
-void MainFrame::SaveFoodFile(wxCommandEvent& /*event*/)
+bool MainFrame::WriteCatalogue()
 {
     if (Catalogue().Empty())
         BuildDefaultCatalogue();
     // Failures are reported by the writer through the toolkit's log; the previous
     // file stays whole.
-    WriteFoodFile(FoodFilePath(), Catalogue());
+    return WriteFoodFile(FoodFilePath(), Catalogue());
+}
+
+void MainFrame::SaveFoodFile(wxCommandEvent& /*event*/)
+{
+    WriteCatalogue();
     Refresh(true);
 }
 
@@ -122,12 +127,10 @@ void MainFrame::LoadDefaultFoodFile()
     // still reported through the toolkit's log.
     if (!FoodFileMissing(FoodFilePath()) && LoadFoodFile(FoodFilePath()) != 0)
         return;
-    // What the Save command does, and the file it wrote read back. Not written
-    // (reported by the writer): the built-in catalogue stays in memory for this run,
-    // and reading the old file again would only repeat its report.
-    if (Catalogue().Empty())
-        BuildDefaultCatalogue();
-    if (WriteFoodFile(FoodFilePath(), Catalogue()))
+    // What the Save command writes, read back. Not written: the built-in catalogue
+    // stays in memory for this run, and reading the old file again would only
+    // repeat its report.
+    if (WriteCatalogue())
         LoadFoodFile(FoodFilePath());
     else
         AskWindowsToFollowReading();
