@@ -8,14 +8,12 @@
 #include "files/food_file.h"
 #include "model/food_table.h"
 
+#include "bench_toolkit.h"
+
 #include <benchmark/benchmark.h>
 
 #include <wx/app.h>
 #include <wx/button.h>
-#include <wx/filename.h>
-#include <wx/image.h>
-#include <wx/log.h>
-#include <wx/stdpaths.h>
 #include <wx/stopwatch.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
@@ -237,25 +235,12 @@ BENCHMARK(BM_MainRefillAfterClose)->Apply(Sizes);
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv))
+    const BenchmarkToolkit toolkit(argc, argv);
+    if (!toolkit.Started())
         return 1;
-    delete wxLog::SetActiveTarget(new wxLogStderr);
-    wxTheApp->SetAppName("sapidora");
-    wxInitAllImageHandlers();
-    wxTheApp->CallOnInit();
-
-    char pattern[] = "/tmp/sapidora-bench-XXXXXX";
-    g_prefix = wxString::FromUTF8(mkdtemp(pattern));
-    wxFileName::Mkdir(g_prefix + "/share/sapidora", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    wxStandardPaths::Get().SetInstallPrefix(g_prefix);
-
+    g_prefix = toolkit.Prefix();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     g_program.reset();
-
-    wxFileName::Rmdir(g_prefix, wxPATH_RMDIR_RECURSIVE);
-    wxTheApp->OnExit();
-    wxEntryCleanup();
     return 0;
 }

@@ -5,16 +5,14 @@
 #include "files/food_file.h"
 #include "model/food_table.h"
 
+#include "bench_toolkit.h"
+
 #include <benchmark/benchmark.h>
 
 #include <wx/app.h>
 #include <wx/combobox.h>
 #include <wx/dcclient.h>
-#include <wx/filename.h>
 #include <wx/frame.h>
-#include <wx/image.h>
-#include <wx/log.h>
-#include <wx/stdpaths.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -178,24 +176,11 @@ BENCHMARK(BM_RefillUnchangedFoodChooser)->Arg(100000)->Unit(benchmark::kMillisec
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv))
+    const BenchmarkToolkit toolkit(argc, argv);
+    if (!toolkit.Started())
         return 1;
-    delete wxLog::SetActiveTarget(new wxLogStderr);
-    wxTheApp->SetAppName("sapidora");
-    wxInitAllImageHandlers();
-    wxTheApp->CallOnInit();
-
-    char pattern[] = "/tmp/sapidora-bench-XXXXXX";
-    g_prefix = wxString::FromUTF8(mkdtemp(pattern));
-    wxFileName::Mkdir(g_prefix + "/share/sapidora", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    wxStandardPaths::Get().SetInstallPrefix(g_prefix);
-
+    g_prefix = toolkit.Prefix();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-
-    wxFileName::Rmdir(g_prefix, wxPATH_RMDIR_RECURSIVE);
-    wxTheApp->OnExit();
-    wxEntryCleanup();
     return 0;
 }
