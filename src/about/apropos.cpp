@@ -1,7 +1,7 @@
 #include "about/apropos.h"
 
-#include "app/window_helpers.h"
 #include "pictures/pictures.h"
+#include "ui/window_helpers.h"
 
 #include <wx/bitmap.h>
 #include <wx/button.h>

@@ -4,7 +4,6 @@
 #include "app/combo_list_mode.h"
 #include "app/command_table.h"
 #include "app/identifiers.h"
-#include "app/window_helpers.h"
 #include "balance/bilan_repas.h"
 #include "diagram/tgraphique.h"
 #include "editor/fiche_edition.h"
@@ -12,6 +11,7 @@
 #include "i18n/translation_dictionary.h"
 #include "model/food_table.h"
 #include "pictures/pictures.h"
+#include "ui/window_helpers.h"
 
 #include <wx/button.h>
 #include <wx/cmndata.h>
@@ -30,6 +30,16 @@
 #include <wx/stdpaths.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
+
+namespace
+{
+MainFrame* g_mainFrame = nullptr;
+}
+
+MainFrame* TheMainFrame()
+{
+    return g_mainFrame;
+}
 
 wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_PAINT(MainFrame::OnPaint)
@@ -67,7 +77,7 @@ MainFrame::MainFrame()
     : wxFrame(nullptr, wxID_ANY, "Sapidora", wxPoint(800, 100), wxSize(100, 100),
               wxDEFAULT_FRAME_STYLE | wxFULL_REPAINT_ON_RESIZE)
 {
-    RegisterMainFrame(this, this, &m_currentFileName);
+    g_mainFrame = this;
 
     const TranslationDictionary dict = BuildDictionary();
     LanguageFromEnvironment();
@@ -80,7 +90,7 @@ MainFrame::MainFrame()
     SetIcon(wxIcon(pictures::AppIcon()));
 
     m_about = new APropos(this, MainIds().aboutWindow);
-    m_mealBalance = new BilanRepas(this, MainIds().mealBalanceWindow);
+    m_mealBalance = new BilanRepas(this, MainIds().mealBalanceWindow, m_currentFileName);
     m_editor = new FicheEdition(this, MainIds().foodEditorWindow, Catalogue(), m_currentFileName);
 
     m_dataDirectory = wxStandardPaths::Get().GetDataDir();
@@ -135,8 +145,8 @@ MainFrame::~MainFrame()
     // Emptied at once: the toolkit would otherwise remove the foods one signal at a
     // time while quitting, seconds with a large catalogue.
     FillComboBox(m_foodChooser, {});
-    if (TheMainFrame() == this)
-        RegisterMainFrame(nullptr, nullptr, nullptr);
+    if (g_mainFrame == this)
+        g_mainFrame = nullptr;
 }
 
 void MainFrame::CreateMenus()

@@ -171,3 +171,6 @@ private:
 
     wxDECLARE_EVENT_TABLE();
 };
+
+/// The process-wide main window; nullptr before it is built and after it is gone.
+MainFrame* TheMainFrame();

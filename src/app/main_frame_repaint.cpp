@@ -2,17 +2,17 @@
 // place the controls, bring enabled states, gauge and chooser up to date.
 #include "app/command_table.h"
 #include "app/identifiers.h"
-#include "app/per_mille.h"
 #include "app/main_frame.h"
-#include "app/window_helpers.h"
 #include "balance/bilan_repas.h"
 #include "diagram/tgraphique.h"
 #include "editor/fiche_edition.h"
 #include "i18n/relabel_ui.h"
 #include "i18n/translation_dictionary.h"
+#include "layout/per_mille.h"
 #include "model/composition.h"
 #include "model/food_table.h"
 #include "model/nutrients.h"
+#include "ui/window_helpers.h"
 
 #include <wx/button.h>
 #include <wx/combobox.h>

@@ -1,12 +1,12 @@
 #include "balance/bilan_repas.h"
 
-#include "app/window_helpers.h"
 #include "balance/balance_text.h"
 #include "balance/bilan_printout.h"
 #include "i18n/translation_dictionary.h"
 #include "model/food_table.h"
 #include "model/nutrients.h"
 #include "print/print_preview.h"
+#include "ui/window_helpers.h"
 
 #include <wx/button.h>
 #include <wx/cmndata.h>
@@ -50,10 +50,10 @@ wxBEGIN_EVENT_TABLE(BilanRepas, wxFrame)
     EVT_COMBOBOX(BalanceIds().groupList, BilanRepas::OnGroupChange)
 wxEND_EVENT_TABLE()
 
-BilanRepas::BilanRepas(wxWindow* parent, wxWindowID id)
+BilanRepas::BilanRepas(wxWindow* parent, wxWindowID id, const wxString& currentFileName)
     : wxFrame(parent, id, L"Bilan repas", wxDefaultPosition, wxDefaultSize,
               wxDEFAULT_FRAME_STYLE | wxFULL_REPAINT_ON_RESIZE),
-      table(&Meal()), m_printData(std::make_unique<wxPrintData>())
+      table(&Meal()), m_currentFileName(currentFileName), m_printData(std::make_unique<wxPrintData>())
 {
     const wxRect& r = DefaultFrameRect();
     SetUpSecondaryWindow(this, r.x + r.width, r.y, 300, 350);
@@ -113,7 +113,7 @@ void BilanRepas::BuildBalanceText()
         return;
     const int group = ChosenGroup();
     wxString text =
-        BalanceListing(*table, group, BalanceHeader(showsCatalogue, TheCurrentFileName()));
+        BalanceListing(*table, group, BalanceHeader(showsCatalogue, m_currentFileName));
     AppendGroupBalance(text);
 
     // One append takes the default style (red, tab stops) and is far quicker than

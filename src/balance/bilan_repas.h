@@ -1,6 +1,7 @@
 #pragma once
 
 #include <wx/frame.h>
+#include <wx/string.h>
 
 #include <memory>
 
@@ -22,7 +23,9 @@ class wxTextCtrl;
 class BilanRepas : public wxFrame
 {
 public:
-    BilanRepas(wxWindow* parent, wxWindowID id);
+    /// currentFileName, the name of the main window's food file, must outlive the
+    /// window; the catalogue listing's header names it.
+    BilanRepas(wxWindow* parent, wxWindowID id, const wxString& currentFileName);
     ~BilanRepas() override;
 
     /// The table listed (the meal or the catalogue); not owned.
@@ -65,6 +68,7 @@ private:
     void PlaceControls();
     void RelabelGroupList();
 
+    const wxString& m_currentFileName;
     wxComboBox* m_groupList = nullptr;
     wxButton* m_print = nullptr;
     wxStaticText* m_headerLine = nullptr;

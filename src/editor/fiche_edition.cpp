@@ -1,9 +1,9 @@
 #include "editor/fiche_edition.h"
 
-#include "app/window_helpers.h"
 #include "i18n/translation_dictionary.h"
 #include "model/food_table.h"
 #include "model/nutrients.h"
+#include "ui/window_helpers.h"
 
 #include <wx/button.h>
 #include <wx/combobox.h>
@@ -453,7 +453,7 @@ void FicheEdition::OnPaint(wxPaintEvent& /*event*/)
     {
         refreshRequested = false;
         FillFields();
-        if (wxWindow* main = TheMainWindow())
+        if (wxWindow* main = GetParent())
             main->Refresh(true);
     }
 
@@ -473,7 +473,8 @@ void FicheEdition::OnClose(wxCloseEvent& /*event*/)
 {
     SaveBackup(EditorUndo::UndoNone);
     SetMode(EditorMode::Browse);
-    if (wxWindow* main = TheMainWindow())
+    // The main window, which made the editor its child and is disabled while it shows.
+    if (wxWindow* main = GetParent())
     {
         main->Enable(true);
         main->Refresh(true);

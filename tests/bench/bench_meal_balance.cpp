@@ -24,6 +24,7 @@
 namespace
 {
 wxFrame* g_parent = nullptr;
+const wxString g_fileName = "defaut.sapd";
 BilanRepas* g_balance = nullptr;
 
 void MakeCatalogue(int count)
@@ -225,7 +226,7 @@ int main(int argc, char** argv)
 
     g_parent = new wxFrame(nullptr, wxID_ANY, "Sapidora", wxPoint(250, 50), wxSize(621, 462));
     g_parent->Show(true);
-    g_balance = new BilanRepas(g_parent, wxID_ANY);
+    g_balance = new BilanRepas(g_parent, wxID_ANY, g_fileName);
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,4 +1,4 @@
-#include "app/per_mille.h"
+#include "layout/per_mille.h"
 #include "model/adjust.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,6 @@
 #include "main_frame_fixture.h"
 
 #include "about/apropos.h"
-#include "app/window_helpers.h"
 #include "app/identifiers.h"
 #include "balance/bilan_repas.h"
 #include "diagram/tgraphique.h"
@@ -12,6 +11,7 @@
 #include "model/composition.h"
 #include "model/food_table.h"
 #include "model/nutrients.h"
+#include "ui/window_helpers.h"
 
 #include <wx/button.h>
 #include <wx/combobox.h>

@@ -1,6 +1,6 @@
-#include "app/window_helpers.h"
+#include "ui/window_helpers.h"
 
-#include "app/per_mille.h"
+#include "layout/per_mille.h"
 #include "pictures/pictures.h"
 
 #include <wx/font.h>
@@ -8,13 +8,6 @@
 #include <wx/icon.h>
 #include <wx/settings.h>
 #include <wx/window.h>
-
-namespace
-{
-MainFrame* g_mainFrame = nullptr;
-wxWindow* g_mainWindow = nullptr;
-const wxString* g_currentFileName = nullptr;
-}
 
 const wxColour& SharedBackgroundColour()
 {
@@ -62,26 +55,4 @@ void SetUpSecondaryWindow(wxFrame* window, int x, int y, int width, int height)
     window->SetBackgroundColour(SharedBackgroundColour());
     window->SetSize(x, y, width, height, wxSIZE_AUTO);
     window->SetIcon(wxIcon(pictures::AppIcon()));
-}
-
-MainFrame* TheMainFrame()
-{
-    return g_mainFrame;
-}
-
-void RegisterMainFrame(MainFrame* frame, wxWindow* window, const wxString* currentFileName)
-{
-    g_mainFrame = frame;
-    g_mainWindow = window;
-    g_currentFileName = currentFileName;
-}
-
-wxWindow* TheMainWindow()
-{
-    return g_mainWindow;
-}
-
-wxString TheCurrentFileName()
-{
-    return g_currentFileName ? *g_currentFileName : wxString();
 }

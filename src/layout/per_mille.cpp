@@ -1,4 +1,4 @@
-#include "app/per_mille.h"
+#include "layout/per_mille.h"
 
 int PerMillePosition(int clientExtent, int perMille)
 {

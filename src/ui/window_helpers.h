@@ -3,7 +3,6 @@
 #include <wx/colour.h>
 #include <wx/gdicmn.h>
 
-class MainFrame;
 class wxFrame;
 class wxString;
 class wxWindow;
@@ -25,14 +24,3 @@ void SetSmallFont(wxWindow* win);
 /// What the three secondary windows share at construction: the small font, the
 /// background, the application icon, the given rectangle (wxSIZE_AUTO), hidden.
 void SetUpSecondaryWindow(wxFrame* window, int x, int y, int width, int height);
-
-/// The process-wide main window; nullptr before it registers and after it is gone.
-MainFrame* TheMainFrame();
-/// The main window registers itself with the plain window it is and the name of its
-/// current food file, so that the other windows reach what they need without it;
-/// all three null when it goes.
-void RegisterMainFrame(MainFrame* frame, wxWindow* window, const wxString* currentFileName);
-/// The same, as the plain window the secondary windows enable and refresh.
-wxWindow* TheMainWindow();
-/// The name of the food file the main window reads and writes; empty without one.
-wxString TheCurrentFileName();
