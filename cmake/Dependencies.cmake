@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # wxWidgets through wx-config: wx::base (no GUI) for the core, wx::gui for the windows.
 find_program(WX_CONFIG wx-config REQUIRED)
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # -DSAPIDORA_FUZZ=ON (with clang, and SAPIDORA_SANITIZE=ON) builds the libFuzzer targets
 # of tests/fuzz; scripts/fuzz.sh sets up such a build in its own directory, so the
 # ordinary gcc build never needs clang.

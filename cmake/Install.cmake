@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` puts into a prefix, and what the Debian package holds:
 # the two programs, the data directory, and the files that make the program at
 # home on a desktop (entry, icons, food file type, AppStream metadata, manuals).

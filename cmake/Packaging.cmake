@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack -G DEB` in the build directory (or `cpack --config
 # <build>/CPackConfig.cmake -B <dir>`). It holds exactly what `cmake --install`
 # installs, under /usr; its Depends are computed from the binaries by

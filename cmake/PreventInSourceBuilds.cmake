@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Keep generated files out of the source tree.
 get_filename_component(_src "${CMAKE_SOURCE_DIR}" REALPATH)
 get_filename_component(_bin "${CMAKE_BINARY_DIR}" REALPATH)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # -DSAPIDORA_SANITIZE=ON builds everything with AddressSanitizer and UBSan.
 option(SAPIDORA_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 if(SAPIDORA_SANITIZE)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the program under valgrind memcheck in its own Xvfb and reports invalid accesses,
 # uses of uninitialised values and leaks, what lies wholly inside the C and desktop
 # libraries left out (tests/valgrind.supp):

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the About window's picture (a plate between a fork and a knife, seen from
 above, on a tablecloth) and writes it as an XPM of 100x96 pixels with exactly 526
 colours, two characters per pixel, to standard output.

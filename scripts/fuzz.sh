@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang, ASan and UBSan in build-fuzz/ (or
 # $FUZZ_BUILD_DIR) and runs each for a bounded number of executions through ctest.
 #   scripts/fuzz.sh              short runs (SAPIDORA_FUZZ_RUNS, 100000 each), as CI does

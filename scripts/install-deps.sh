@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build, the tests, the benchmarks and the fuzzers
 # (clang and its runtimes) need, when missing. Valgrind is not among them: CI checks
 # leaks with LeakSanitizer, and scripts/check-leaks.sh installs it when it runs.

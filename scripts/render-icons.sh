@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the application icon's PNG sizes from its SVG after the drawing changed
 # (needs rsvg-convert from librsvg2-bin, and ImageMagick for the 16-pixel one). The
 # PNGs are kept in the tree, so building and installing need neither tool.

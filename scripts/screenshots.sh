@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's pictures of every window (main window with a meal, meal
 # balance, About, food editor, print preview) under a private Xvfb, into
 # docs/screenshots/ or the folder given. Builds first when the tour is missing.

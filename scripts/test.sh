@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test: the core tests (once more
 # under LANG=C, since texts with accents must not depend on the locale) and the
 # window tests, each under its own Xvfb; then the whole suite again built with

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The windows sit below the main window: only src/app may include a header of src/app,
 # and what every window shares (src/ui) includes no window of its own folder's callers.
 set -euo pipefail

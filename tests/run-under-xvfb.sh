@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command under a private Xvfb. -displayfd lets the server pick a free
 # display itself, so parallel runs never race for the same display number.
 # -noreset: a command that starts several programs one after the other must not

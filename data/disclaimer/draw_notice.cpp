@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws a disclaimer notice as a PNG at build time: cairo and pango only, so the build
 // needs no display. Input: a UTF-8 text file whose first line is the title and whose
 // following paragraphs are separated by blank lines.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of the menu bar and the tool bar.
 #include "app/main_frame.h"
 

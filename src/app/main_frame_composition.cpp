@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Meal composition: choosing a food, stepping its quantity, purging and adjusting.
 #include "app/main_frame.h"
 

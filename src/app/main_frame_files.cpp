@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's side of food files: where the current file lies, writing and
 // reading it into the catalogue, and what the other windows learn of a reading.
 #include "app/main_frame.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paint of the main window carries out what the handlers asked for: relabel,
 // place the controls, bring enabled states, gauge and chooser up to date.
 #include "app/command_table.h"

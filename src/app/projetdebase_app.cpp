@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/projetdebase_app.h"
 
 #include "app/main_frame.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "balance/balance_text.h"
 
 #include "i18n/translation_dictionary.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "balance/bilan_repas.h"
 
 #include "balance/balance_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Food tables as CSV (RFC 4180, UTF-8): the catalogue written out, and a table read in

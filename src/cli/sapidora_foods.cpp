@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // sapidora-foods: brings food files in and out of the program's format and prints what
 // the program reads from them, for scripts and without starting the windows.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 /// Sets the current language from LANG: "en..." English, "es..." Spanish; any other

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 /// Puts every process-wide value back as a fresh process has it: empty catalogue

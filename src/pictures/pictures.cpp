@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pictures/pictures.h"
 
 // The pictures live in XPM files of their own so that image editors can open them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/graph_printout.h"
 
 #include "diagram/tgraphique.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the default catalogue to the food file named on the command line. The
 // build runs it so that an installed program finds its default file even where it
 // cannot create one (a read-only data directory); the file's bytes come from the

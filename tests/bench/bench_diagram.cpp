@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The triangle diagram with a meal of 1,000 foods, against the same drawing calls made
 // bare (every coordinate, pen and brush worked out beforehand). The diagram's own work
 // (shares, geometry, translations) should cost at most half again the bare drawing.

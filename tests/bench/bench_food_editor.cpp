@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The food editor's actions on a small and a large catalogue, and the main window's
 // refill of its chooser after the editor closed. Each timed step is the action
 // through its control's event plus a short run of the event loop, so the paints it

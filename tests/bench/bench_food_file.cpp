@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Food file codec on a 100,000-food catalogue: saving, reading, and for comparison
 // building the same catalogue from records already in memory. Reading should cost
 // little more than the building: the file access itself is one read.

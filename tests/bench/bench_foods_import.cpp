@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Importing a 100,000-row food table with sapidora-foods (CSV reading, every check,
 // rescaling, the food file built and written safely, fsync included), against Python's
 // csv module merely reading the same file. Both run in a child process; Python's time

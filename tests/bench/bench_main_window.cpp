@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the main window with a large default food file against a bare frame,
 // and refilling the food chooser with large catalogues.
 #include "app/main_frame.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The meal balance window with large catalogues: the listing against the bare fill
 // of a text control with the same text, the listing painted on screen, and the
 // print preview's first page of a large catalogue against a one-page preview.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times the program from process start to its visible main window, with default
 # files of several sizes, under the display in DISPLAY (tests/run-under-xvfb.sh
 # gives it one): the wall time, and the CPU time the program had used by then (all

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "balance/balance_page_layout.h"
 
 #include "balance/balance_text.h"

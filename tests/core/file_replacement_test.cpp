@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replacing a file's content as an ordinary user meets it: the tests run as the
 // superuser, so each case runs in a child process that first takes an ordinary user id.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CSV and file subcommands of sapidora-foods, run in-process on small tables.
 
 #include "cli/food_check.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The subcommands of sapidora-foods run in-process: the table, its help and usage.
 
 #include "cli/foods_commands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the installed companion command on small food files and reads what it prints.
 
 #include "files/food_file.h"

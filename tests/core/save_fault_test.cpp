@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save that is killed at any moment, or that meets a full disk, never leaves a
 // damaged food file: only through the public writer, so that these hold whatever
 // the writer does inside.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a CSV food table, through the reading and checks of "sapidora-foods
 // import". The first byte chooses the options as the command line would:
 //   bits 0-1  delimiter: ',' ';' tab ','      bit 2  --decimal-comma

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a food file's content, decoded in memory: no crash, no undefined
 // behaviour, and what is read survives being written and read again unchanged.
 #include "files/food_file.h"

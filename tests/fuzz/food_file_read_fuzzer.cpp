@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a food file, through the program's own loader: ReadFoodFile opens
 // it by name, reads it whole, and gives exactly what the in-memory decoder gives.
 #include "files/food_file.h"

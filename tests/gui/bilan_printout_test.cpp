@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "balance/bilan_printout.h"
 
 #include "app/identifiers.h"

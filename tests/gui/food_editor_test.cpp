@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The food editor driven through its controls' events on a small catalogue, with
 // the main window around it as in the program.
 #include "main_frame_fixture.h"

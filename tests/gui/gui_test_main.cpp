@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test program for windows: a plain wxApp started without its event loop, so
 // tests create real windows and drive them through handlers, events and yields.
 #include "gui_test_support.h"

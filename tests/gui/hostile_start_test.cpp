@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as a whole against what can go wrong around it: a default food file
 // of random bytes of every length, and one run through every window, which the leak
 // checkers (the sanitized build, scripts/check-leaks.sh) watch from start to quit.

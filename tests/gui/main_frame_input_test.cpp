@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A few checks with real input events, to be sure that what the handlers do is
 // what a click or a key press reaches.
 #include "main_frame_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults that once lost data or showed wrong numbers: file dialogs with typed paths,
 // absurd or comma-typed "Ajuste" targets, a busy idle window, a noisy first run.
 #include "main_frame_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A food file named on the command line: read like "Ouvrir" reads one, or, when it
 // cannot be read, the default file stays the current one.
 #include "main_frame_fixture.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Validates the desktop integration files as installed into a prefix: the desktop
 # entry, the AppStream metadata, the food file MIME type (read by the same tool
 # that builds the system's MIME database) and the icons.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs into a temporary prefix and drives the installed program on the display
 # in DISPLAY (tests/run-under-xvfb.sh gives it one), as a user would:
 #  1. in a writable prefix without a default file, the program finds its data

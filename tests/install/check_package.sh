@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the build tree with CPack, checks its file list
 # and its computed Depends, and runs lintian on it (errors fail the check).
 # Usage: check_package.sh BUILD_DIR

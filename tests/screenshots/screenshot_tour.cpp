@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the pictures of the user documentation: starts the main window on a small
 // demonstration catalogue, composes a meal with the window's own controls, opens
 // each secondary window and the print preview, and saves each window as it shows
