@@ -2,6 +2,7 @@
 #include "files/food_file.h"
 
 #include "files/file_replacement.h"
+#include "files/latin1_spelling.h"
 #include "model/food_table.h"
 
 #include <wx/file.h>
@@ -98,15 +99,16 @@ std::array<std::uint8_t, kFoodNameSize> EncodeName(const wxString& name)
 {
     std::array<std::uint8_t, kFoodNameSize> field;
     field.fill(' ');
+    // One character at a time: a whole-string conversion gives nothing at all as soon
+    // as one character has no Latin-1 byte. Such characters are spelt first (œ as oe).
+    const bool latin1 = std::all_of(name.begin(), name.end(),
+                                    [](wxUniChar c) { return c.GetValue() <= 0xFF; });
+    const wxString spelt = latin1 ? wxString() : SpellInLatin1(name);
+    const wxString& stored = latin1 ? name : spelt;
     std::size_t i = 0;
-    for (wxString::const_iterator it = name.begin(); it != name.end() && i < kFoodNameSize;
+    for (wxString::const_iterator it = stored.begin(); it != stored.end() && i < kFoodNameSize;
          ++it, ++i)
-    {
-        // One character at a time: a whole-string conversion gives nothing at all
-        // as soon as one character has no Latin-1 byte.
-        const wxUint32 code = static_cast<wxUint32>((*it).GetValue());
-        field[i] = code <= 0xFF ? static_cast<std::uint8_t>(code) : '?';
-    }
+        field[i] = static_cast<std::uint8_t>((*it).GetValue());
     return field;
 }
 

@@ -30,7 +30,8 @@ enum class FoodFileLayout
 };
 
 /// The name field of a record: Latin-1, cut to 20 characters, padded with blanks;
-/// characters outside ISO 8859-1 become '?'.
+/// characters outside ISO 8859-1 are spelt first (SpellInLatin1: œ as oe, '?' for what
+/// has no plain spelling).
 std::array<std::uint8_t, kFoodNameSize> EncodeName(const wxString& name);
 /// Bytes up to the first zero or the 20th byte, decoded from Latin-1, trailing
 /// white space removed.

@@ -217,7 +217,7 @@ TEST_F(FoodCsvTest, EachProblemIsToldWithItsLineAndNothingIsWritten)
     }
 }
 
-// --force cuts and replaces as the writer does, leaves out the later of two equal
+// --force cuts and spells as the writer does, leaves out the later of two equal
 // names, says what it changed, and still stops on any other problem.
 TEST_F(FoodCsvTest, ForceMendsNamesAndSaysWhatChanged)
 {
@@ -231,11 +231,11 @@ TEST_F(FoodCsvTest, ForceMendsNamesAndSaysWhatChanged)
     EXPECT_EQ(r.err, where + "2: changed: name \"A name of twenty-one c\" is over 20 characters (the file keeps \"A name of twenty-one\")\n" +
                          where + "3: changed: name \"A name of twenty-one d\" is over 20 characters (the file keeps \"A name of twenty-one\")\n" +
                          where + "3: changed: name \"A name of twenty-one d\" becomes \"A name of twenty-one\" in the file, as on line 2 (this line is left out)\n" +
-                         where + "4: changed: name \"\xC5\x92uf\" has characters outside ISO 8859-1 (the file keeps \"?uf\")\n");
+                         where + "4: changed: name \"\xC5\x92uf\" has characters outside ISO 8859-1 (the file keeps \"OEuf\")\n");
     FoodTable read;
     ASSERT_EQ(ReadFoodFile(wxString::FromUTF8(PathOf("out.sapd")), read), FoodFileLayout::Current);
     EXPECT_EQ(std::vector<FoodEntry>(read.begin(), read.end()),
-              (std::vector<FoodEntry>{FoodEntry(L"?uf", 3, 3, 3, 100, 3), FoodEntry(L"A name of twenty-one", 1, 1, 1, 100, 1)}));
+              (std::vector<FoodEntry>{FoodEntry(L"A name of twenty-one", 1, 1, 1, 100, 1), FoodEntry(L"OEuf", 3, 3, 3, 100, 3)}));
 
     const Outcome stopped = Foods({"import", "--force", "-o", PathOf("other.sapd"),
                                    Fixture("t.csv", csv + "bad,1,x,1,1\n")});

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/food_file.h"
+#include "files/latin1_spelling.h"
 
 #include "model/balance.h"
 #include "model/food_table.h"
@@ -136,16 +137,52 @@ TEST(FoodName, EncodesEachCharacterIntoTwentyLatin1Bytes)
         {"last Latin-1 character", L"\u00FF",
          "FF 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20"},
         // A whole-string conversion would give nothing at all here.
-        {"oe ligature becomes ?", L"B\u0153uf",
-         "42 3F 75 66 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20"},
-        {"euro sign becomes ?", L"5 \u20AC le kilo",
-         "35 20 3F 20 6C 65 20 6B 69 6C 6F 20 20 20 20 20 20 20 20 20"},
+        {"oe ligature spelt oe", L"B\u0153uf",
+         "42 6F 65 75 66 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20"},
+        {"euro sign spelt EUR", L"5 \u20AC le kilo",
+         "35 20 45 55 52 20 6C 65 20 6B 69 6C 6F 20 20 20 20 20 20 20"},
+        // Spelt first, then cut: the 20th character is the 19th typed.
+        {"spelling moves the cut", L"B\u0153uf bourguignon mijot\u00E9",
+         "42 6F 65 75 66 20 62 6F 75 72 67 75 69 67 6E 6F 6E 20 6D 69"},
+        {"no plain spelling becomes ?", L"Th\u00E9 \u6F22",
+         "54 68 E9 20 3F 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20"},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         const auto field = EncodeName(c.text);
         EXPECT_EQ(Bytes(field.begin(), field.end()), Hex(c.field));
+    }
+}
+
+// What French and national tables write every day keeps a readable name in a Latin-1
+// file; only what has no plain spelling is lost to '?'.
+TEST(FoodName, CharactersOutsideLatin1AreSpelt)
+{
+    struct Case
+    {
+        const char* name;
+        wxString text;
+        wxString spelt;
+    };
+    const Case cases[] = {
+        {"Latin-1 unchanged", L"Cr\u00E8me br\u00FBl\u00E9e \u00AB\u00A0\u00BB",
+         L"Cr\u00E8me br\u00FBl\u00E9e \u00AB\u00A0\u00BB"},
+        {"oe ligatures", L"B\u0153uf, \u0152uf, C\u0153ur", L"Boeuf, OEuf, Coeur"},
+        {"typographic apostrophe and quotes", L"Jus d\u2019orange \u201Cbio\u201D \u2018x\u2019",
+         L"Jus d'orange \"bio\" 'x'"},
+        {"dashes and minus", L"a\u2010b\u2013c\u2014d\u2212e", L"a-b-c-d-e"},
+        {"ellipsis, euro, per mille", L"Prix\u2026 3\u20AC 5\u2030", L"Prix... 3EUR 5o/oo"},
+        {"narrow and thin spaces", L"100\u202Fg\u2009x", L"100 g x"},
+        {"letters Latin-1 lacks", L"\u0141\u00F3d\u017A, \u010Cesk\u00FD, \u0160pen\u00E1t, \u0131",
+         L"L\u00F3dz, Cesk\u00FD, Spen\u00E1t, i"},
+        {"ligatures fi fl", L"\uFB01let \uFB02an", L"filet flan"},
+        {"nothing plain to write", L"\u6F22 \u2600 \U0001F34E", L"? ? ?"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SpellInLatin1(c.text), c.spelt);
     }
 }
 
@@ -179,7 +216,8 @@ TEST(FoodName, DecodesUpToAZeroByteAndDropsTrailingWhiteSpace)
     }
 }
 
-// An unencodable character turns into one '?' and moves nothing else in the record.
+// A character without a Latin-1 spelling turns into one '?' and moves nothing else in
+// the record.
 TEST(FoodRecord, KeepsEveryFieldInPlace)
 {
     NutrientValues values;
@@ -188,7 +226,7 @@ TEST(FoodRecord, KeepsEveryFieldInPlace)
     values.protein = 2.5f;
     values.fat = 3.5f;
     values.quantity = 100.0f;
-    const FoodRecordBytes record = EncodeRecord(L"\u0153uf \u20AC", values);
+    const FoodRecordBytes record = EncodeRecord(L"\u6F22uf \u2600", values);
     EXPECT_EQ(Bytes(record.begin(), record.end()),
               Hex("3F 75 66 20 3F 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20"
                   " FE FF FF FF 00 00 C0 3F 00 00 20 40 00 00 60 40 00 00 C8 42"));
@@ -219,7 +257,7 @@ TEST_F(FoodFileTest, ReadsBackWhatItWrote)
     EXPECT_EQ(ReadFoodFile(path, read), FoodFileLayout::Current);
     const std::vector<FoodEntry> expected = {
         FoodEntry(L"ABCDEFGHIJKLMNOPQRST", 1.0f, 2.0f, 3.0f, 100.0f, 2),
-        FoodEntry(L"B?uf", 0.0f, 26.0f, 15.0f, 100.0f, 0),
+        FoodEntry(L"Boeuf", 0.0f, 26.0f, 15.0f, 100.0f, 0),
         FoodEntry(L"Cr\u00E8me fra\u00EEche", 3.0f, 2.5f, 30.0f, 100.0f, 1),
     };
     EXPECT_EQ(Entries(read), expected);
