@@ -9,12 +9,19 @@
 
 #include <CLI/CLI.hpp>
 
+#include <wx/file.h>
 #include <wx/log.h>
 #include <wx/strconv.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <ostream>
+
+namespace
+{
+const char* const kNotFoodFileText =
+    "not a food file (most of its first records hold values no food can have)";
+} // namespace
 
 namespace
 {
@@ -77,6 +84,22 @@ void AppendNumber(std::string& line, double value)
 
 // list -----------------------------------------------------------------------------
 
+// The food file named by FILE, read as the program reads it; nothing when it cannot be
+// read (the loader's message names the file) or is not a food file (told here).
+std::optional<FoodFileLayout> ReadFileArgument(const FoodsArguments& arguments,
+                                               const FoodsStreams& streams, FoodTable& table)
+{
+    const std::optional<FoodFileLayout> layout =
+        ReadFoodFile(FileNameArgument(arguments.file), table);
+    if (layout == FoodFileLayout::NotFoodFile)
+    {
+        streams.err << "sapidora-foods: " << arguments.file << ": " << kNotFoodFileText
+                    << ", nothing read\n";
+        return std::nullopt;
+    }
+    return layout;
+}
+
 void DeclareList(CLI::App& parser, FoodsArguments& arguments)
 {
     parser.add_option("--unit", arguments.unit)->check(CLI::IsMember({"kJ", "kcal"}));
@@ -89,9 +112,9 @@ int RunList(const FoodsArguments& arguments, const FoodsStreams& streams)
     EnergyUnit() = arguments.unit == "kcal" ? kUnitKcal : kUnitKJ;
     PercentageBasis() = arguments.basis == "mass" ? kBasisMass : kBasisEnergy;
     FoodTable table;
-    const std::optional<FoodFileLayout> layout = ReadFoodFile(FileNameArgument(arguments.file), table);
+    const std::optional<FoodFileLayout> layout = ReadFileArgument(arguments, streams, table);
     if (!layout)
-        return kFoodsDataProblem; // the loader's message names the file
+        return kFoodsDataProblem;
     streams.out << "layout\t" << LayoutName(*layout) << '\n';
     for (auto it = table.begin(); it != table.end(); ++it)
         streams.out << ListLine(*it);
@@ -142,7 +165,7 @@ void DeclareExport(CLI::App& parser, FoodsArguments& arguments)
 int RunExport(const FoodsArguments& arguments, const FoodsStreams& streams)
 {
     FoodTable table;
-    if (!ReadFoodFile(FileNameArgument(arguments.file), table))
+    if (!ReadFileArgument(arguments, streams, table))
         return kFoodsDataProblem;
     const std::string csv = ExportFoodCsv(table, LanguageArgument(arguments.language));
     if (arguments.output.empty())
@@ -263,9 +286,21 @@ void DeclareCheck(CLI::App& parser, FoodsArguments& arguments)
 
 int RunCheck(const FoodsArguments& arguments, const FoodsStreams& streams)
 {
-    std::vector<std::uint8_t> bytes;
-    if (!ReadFileBytes(FileNameArgument(arguments.file), bytes))
+    const wxString path = FileNameArgument(arguments.file);
+    wxFile file;
+    if (!file.Open(path, wxFile::read)) // the toolkit's message names the file
         return kFoodsDataProblem;
+    // Judged from its first records before the rest is read: a large file that is no
+    // food file is told at once.
+    std::vector<std::uint8_t> bytes;
+    if (!ReadOpenFileBytes(file, path, bytes, kJudgedRecords * kFoodRecordSize))
+        return kFoodsDataProblem;
+    if (!LooksLikeFoodFile(bytes.data(), bytes.size()))
+    {
+        streams.out << arguments.file << ": " << kNotFoodFileText << '\n';
+        return kFoodsDataProblem;
+    }
+    ReadOpenFileBytes(file, path, bytes);
     const FoodFileCheck check = CheckFoodFile(bytes);
     streams.out << arguments.file << ": " << LayoutName(check.layout) << " layout, " << check.foods
                 << (check.foods == 1 ? " food\n" : " foods\n");
@@ -285,7 +320,9 @@ const char* const kCheckHelp =
     "the end, names given twice (the program keeps the first), group codes outside\n"
     "0-7, values that are negative or not finite, carbohydrate, protein and fat\n"
     "over the food's quantity, and a first food not at 100 g that makes the\n"
-    "program take a file of the current layout for the older one.\n"
+    "program take a file of the current layout for the older one. A file most of\n"
+    "whose first records hold values no food can have (a picture, a text, random\n"
+    "bytes) is told as not a food file at once, as the program refuses it.\n"
     "\n"
     "options:\n"
     "  --help                show this help and exit\n"
@@ -304,7 +341,7 @@ void DeclareConvert(CLI::App& parser, FoodsArguments& arguments)
 int RunConvert(const FoodsArguments& arguments, const FoodsStreams& streams)
 {
     FoodTable table;
-    const std::optional<FoodFileLayout> layout = ReadFoodFile(FileNameArgument(arguments.file), table);
+    const std::optional<FoodFileLayout> layout = ReadFileArgument(arguments, streams, table);
     if (!layout)
         return kFoodsDataProblem;
     if (!WriteFoodFile(FileNameArgument(arguments.output), table))
@@ -430,6 +467,8 @@ const char* LayoutName(FoodFileLayout layout)
         return "current";
     case FoodFileLayout::Legacy:
         return "legacy";
+    case FoodFileLayout::NotFoodFile:
+        return "not a food file";
     case FoodFileLayout::Empty:
         break;
     }

@@ -10,8 +10,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 
 #include <sys/stat.h>
 
@@ -84,6 +87,38 @@ NutrientValues DecodeLegacyValues(const std::uint8_t* record)
     v.quantity = GetFloat(record + kLegacyQuantityOffset);
     v.group = record[kLegacyGroupOffset]; // unsigned byte, the next three are unused
     return v;
+}
+
+bool Plausible(const NutrientValues& v)
+{
+    for (float amount : {v.carbohydrate, v.protein, v.fat})
+        if (!std::isfinite(amount) || amount < 0.0f)
+            return false;
+    // Far above 100 g in 100 g (and an absurd quantity) is no food, whatever rounding
+    // or odd figure a real table may hold.
+    const double total = static_cast<double>(v.carbohydrate) + v.protein + v.fat;
+    return std::isfinite(v.quantity) && v.quantity > 0.0f && v.quantity <= 1e6f &&
+           total <= 2.0 * static_cast<double>(v.quantity);
+}
+
+// Reads until bytes holds size bytes or the file ends; false on a read error (logged
+// by the toolkit), with what was read kept.
+bool ReadUpTo(wxFile& file, std::vector<std::uint8_t>& bytes, std::size_t size)
+{
+    std::size_t got = bytes.size();
+    bytes.resize(size);
+    bool ok = true;
+    while (got < size)
+    {
+        const ssize_t n = file.Read(bytes.data() + got, size - got);
+        if (n == wxInvalidOffset)
+            ok = false;
+        if (n == wxInvalidOffset || n == 0) // read error, or the file shrank
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    bytes.resize(got);
+    return ok;
 }
 
 // Native (file system) form of a path for the POSIX calls.
@@ -183,35 +218,55 @@ bool ReadFileBytes(const wxString& path, std::vector<std::uint8_t>& bytes)
     return ReadOpenFileBytes(file, path, bytes);
 }
 
-bool ReadOpenFileBytes(wxFile& file, const wxString& name, std::vector<std::uint8_t>& bytes)
+bool ReadOpenFileBytes(wxFile& file, const wxString& name, std::vector<std::uint8_t>& bytes,
+                       std::size_t limit)
 {
-    bytes.clear();
-    // A directory opens for reading on this system but holds no records.
-    struct stat st;
-    if (::fstat(file.fd(), &st) == 0 && S_ISDIR(st.st_mode))
+    if (bytes.empty())
     {
-        wxLogError("can't open file '%s' (it is a directory)", name);
-        return false;
+        // A directory opens for reading on this system but holds no records.
+        struct stat st;
+        if (::fstat(file.fd(), &st) == 0 && S_ISDIR(st.st_mode))
+        {
+            wxLogError("can't open file '%s' (it is a directory)", name);
+            return false;
+        }
     }
     const wxFileOffset length = file.Length();
     if (length <= 0)
         return true; // empty, or a length error the toolkit has logged
     // One read for any ordinary file; the buffer only grows in steps for a file
     // that claims more than it can hold, such as some special files.
-    const std::size_t expected = static_cast<std::size_t>(length);
-    bytes.resize(std::min(expected, kFirstReadSize));
-    std::size_t got = 0;
-    while (got < expected)
+    const std::size_t expected = std::min(static_cast<std::size_t>(length), limit);
+    while (bytes.size() < expected)
     {
-        if (got == bytes.size())
-            bytes.resize(std::min(expected, bytes.size() * 2));
-        const ssize_t n = file.Read(bytes.data() + got, bytes.size() - got);
-        if (n == wxInvalidOffset || n == 0) // read error (logged), or the file shrank
+        const std::size_t before = bytes.size();
+        const std::size_t step = std::max(kFirstReadSize, before);
+        ReadUpTo(file, bytes, std::min(expected, before + step));
+        if (bytes.size() < std::min(expected, before + step)) // read error (logged) or the file shrank
             break;
-        got += static_cast<std::size_t>(n);
     }
-    bytes.resize(got);
     return true;
+}
+
+bool PlausibleRecord(const std::uint8_t* record, bool legacy)
+{
+    if (legacy)
+        return Plausible(DecodeLegacyValues(record));
+    const NutrientValues v = DecodeValues(record);
+    return v.group >= 0 && v.group <= 255 && Plausible(v);
+}
+
+bool LooksLikeFoodFile(const std::uint8_t* bytes, std::size_t size)
+{
+    const std::size_t records = std::min(size / kFoodRecordSize, kJudgedRecords);
+    std::size_t current = 0, legacy = 0;
+    for (std::size_t i = 0; i < records; ++i)
+    {
+        const std::uint8_t* record = bytes + i * kFoodRecordSize;
+        current += PlausibleRecord(record, false) ? 1 : 0;
+        legacy += PlausibleRecord(record, true) ? 1 : 0;
+    }
+    return 2 * std::max(current, legacy) >= records;
 }
 
 FoodFileLayout DetectLayout(const FoodTable& readInCurrentLayout)
@@ -226,6 +281,8 @@ FoodFileLayout DetectLayout(const FoodTable& readInCurrentLayout)
 
 FoodFileLayout DecodeFoodFile(const std::vector<std::uint8_t>& bytes, FoodTable& table)
 {
+    if (!LooksLikeFoodFile(bytes.data(), bytes.size()))
+        return FoodFileLayout::NotFoodFile;
     table.Clear();
     DecodeCurrentRecords(bytes, table);
     const FoodFileLayout layout = DetectLayout(table);
@@ -239,9 +296,17 @@ FoodFileLayout DecodeFoodFile(const std::vector<std::uint8_t>& bytes, FoodTable&
 
 std::optional<FoodFileLayout> ReadFoodFile(const wxString& path, FoodTable& table)
 {
-    std::vector<std::uint8_t> bytes;
-    if (!ReadFileBytes(path, bytes))
+    wxFile file;
+    if (!file.Open(path, wxFile::read)) // the toolkit logs the failure
         return std::nullopt;
+    // The first records alone decide whether the file is read at all: a large file
+    // opened by mistake is refused at once, not after all of it is in memory.
+    std::vector<std::uint8_t> bytes;
+    if (!ReadOpenFileBytes(file, path, bytes, kJudgedRecords * kFoodRecordSize))
+        return std::nullopt;
+    if (!LooksLikeFoodFile(bytes.data(), bytes.size()))
+        return FoodFileLayout::NotFoodFile;
+    ReadOpenFileBytes(file, path, bytes);
     return DecodeFoodFile(bytes, table);
 }
 
@@ -254,11 +319,35 @@ bool FoodFileMissing(const wxString& path)
 bool WriteFoodFile(const wxString& path, const FoodTable& table)
 {
     std::vector<std::uint8_t> bytes;
-    bytes.reserve(table.Size() * kFoodRecordSize);
+    bytes.reserve(table.Size() * kFoodRecordSize); // the name fields below stay in place
+    // Two names the file would store alike (cut to 20 characters, spelt in Latin-1)
+    // would come back as one food: the later is written under a distinct name instead.
+    std::unordered_set<std::string_view> stored;
+    stored.reserve(table.Size());
     for (auto it = table.begin(); it != table.end(); ++it)
     {
-        const FoodRecordBytes record = EncodeRecord(it.Name(), it.Values());
-        bytes.insert(bytes.end(), record.begin(), record.end());
+        std::array<std::uint8_t, kFoodNameSize> field = EncodeName(it.Name());
+        auto view = [](const std::uint8_t* f) {
+            return std::string_view(reinterpret_cast<const char*>(f), kFoodNameSize);
+        };
+        if (stored.count(view(field.data())) != 0)
+        {
+            const wxString name = DecodeName(field.data());
+            wxString distinct;
+            for (int n = 2; stored.count(view(field.data())) != 0; ++n)
+            {
+                const wxString suffix = wxString::Format("~%d", n);
+                distinct = name.Left(kFoodNameSize - suffix.length()) + suffix;
+                field = EncodeName(distinct);
+            }
+            wxLogWarning("The food \"%s\" is saved as \"%s\": the file would store its name "
+                         "as that of another food.",
+                         it.Name(), distinct);
+        }
+        const std::size_t offset = bytes.size();
+        bytes.resize(offset + kFoodRecordSize);
+        EncodeRecord(field.data(), it.Values(), bytes.data() + offset);
+        stored.insert(view(bytes.data() + offset));
     }
     return ReplaceFileContent(path, bytes.data(), bytes.size());
 }

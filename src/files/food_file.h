@@ -27,7 +27,22 @@ enum class FoodFileLayout
     Current, ///< group as int32 before the four floats
     Legacy,  ///< group byte after the four floats
     Empty,   ///< no record at all
+    NotFoodFile, ///< most of the first records hold values no food can have: not read
 };
+
+/// How many records at the start of a file decide whether it is a food file at all.
+constexpr std::size_t kJudgedRecords = 64;
+
+/// Whether a record holds values a food can have, read in the current (legacy false)
+/// or the older layout: finite amounts, none negative, a quantity above 0 that they
+/// do not exceed far (twice), and in the current layout a group code of 0 to 255.
+bool PlausibleRecord(const std::uint8_t* record, bool legacy);
+/// Whether the start of a file (its first kJudgedRecords records or fewer) is that of
+/// a food file: at least half of those records plausible in one layout or the other.
+/// A picture, a text or random bytes opened by mistake are not; a file of real foods
+/// with a few odd values is. Bytes shorter than a record count as a food file (an
+/// empty one).
+bool LooksLikeFoodFile(const std::uint8_t* bytes, std::size_t size);
 
 /// The name field of a record: Latin-1, cut to 20 characters, padded with blanks;
 /// characters outside ISO 8859-1 are spelt first (SpellInLatin1: œ as oe, '?' for what
@@ -54,21 +69,25 @@ void DecodeLegacyRecords(const std::vector<std::uint8_t>& bytes, FoodTable& tabl
 /// the toolkit's log; a directory counts as such); a read error keeps the bytes
 /// read before it.
 bool ReadFileBytes(const wxString& path, std::vector<std::uint8_t>& bytes);
-/// The same for a file the caller opened; name is only used in the log.
-bool ReadOpenFileBytes(wxFile& file, const wxString& name, std::vector<std::uint8_t>& bytes);
+/// The same for a file the caller opened, appended to bytes from where the file
+/// stands, until bytes holds limit bytes or the file ends; name is only used in the log.
+bool ReadOpenFileBytes(wxFile& file, const wxString& name, std::vector<std::uint8_t>& bytes,
+                       std::size_t limit = SIZE_MAX);
 
 /// A table read in the current layout is of the older layout when its first food
 /// does not hold exactly 100 g; a table with no food is Empty.
 FoodFileLayout DetectLayout(const FoodTable& readInCurrentLayout);
 
 /// Clears table and fills it from a file's bytes with the layout check and, for the
-/// older layout, the conversion; no message, no balance food.
+/// older layout, the conversion; no message, no balance food. Bytes that are not a
+/// food file (LooksLikeFoodFile) give NotFoodFile and leave table as it was.
 FoodFileLayout DecodeFoodFile(const std::vector<std::uint8_t>& bytes, FoodTable& table);
 
 /// The one food file loader, for the program and the companion command alike: reads
 /// a food file with the layout check and the older-layout conversion (no message, no
 /// balance food). Nothing, and table untouched, when it cannot be opened (reported
-/// through the toolkit's log).
+/// through the toolkit's log). A file that is not a food file is judged from its first
+/// records, before the rest is read, and gives NotFoodFile with table untouched.
 std::optional<FoodFileLayout> ReadFoodFile(const wxString& path, FoodTable& table);
 
 /// True when nothing at all exists at path (a dangling symbolic link counts as
@@ -79,5 +98,7 @@ bool FoodFileMissing(const wxString& path);
 /// Every food of table, in order, as current-layout records, through the file
 /// replacement (files/file_replacement.h): the previous file survives any failure
 /// wherever a temporary file can be renamed over it, and links, owner and permissions
-/// stay. Failures are reported through the toolkit's log.
+/// stay. Failures are reported through the toolkit's log. A food whose stored name would
+/// equal an earlier one's is written under a distinct name ending "~2", "~3"... (with a
+/// warning through the log), so that no food is lost at the next reading.
 bool WriteFoodFile(const wxString& path, const FoodTable& table);

@@ -246,25 +246,83 @@ TEST_F(FoodFileTest, ReadsBackWhatItWrote)
     FoodTable table;
     table.Insert(FoodEntry(L"Cr\u00E8me fra\u00EEche", 3.0f, 2.5f, 30.0f, 100.0f, 1));
     table.Insert(FoodEntry(L"ABCDEFGHIJKLMNOPQRST", 1.0f, 2.0f, 3.0f, 100.0f, 2));
-    // Same first 20 characters: sorts after the name above, so its record comes
-    // second and is dropped on reading.
+    // Same first 20 characters: sorts after the name above, so it is the one
+    // written under a distinct name.
     table.Insert(FoodEntry(L"ABCDEFGHIJKLMNOPQRSTUVWXY", 9.0f, 9.0f, 9.0f, 100.0f, 6));
     table.Insert(FoodEntry(L"B\u0153uf", 0.0f, 26.0f, 15.0f, 100.0f, 0));
     const std::string path = PathOf("foods.sapd");
+    LogCapture log;
     ASSERT_TRUE(WriteFoodFile(path, table));
 
     FoodTable read;
     EXPECT_EQ(ReadFoodFile(path, read), FoodFileLayout::Current);
     const std::vector<FoodEntry> expected = {
         FoodEntry(L"ABCDEFGHIJKLMNOPQRST", 1.0f, 2.0f, 3.0f, 100.0f, 2),
+        FoodEntry(L"ABCDEFGHIJKLMNOPQR~2", 9.0f, 9.0f, 9.0f, 100.0f, 6),
         FoodEntry(L"Boeuf", 0.0f, 26.0f, 15.0f, 100.0f, 0),
         FoodEntry(L"Cr\u00E8me fra\u00EEche", 3.0f, 2.5f, 30.0f, 100.0f, 1),
     };
     EXPECT_EQ(Entries(read), expected);
 }
 
+// Names the file stores alike would come back as one food: the writer keeps every
+// food, the later under a name of its own, and says so.
+TEST_F(FoodFileTest, NoTwoFoodsAreStoredUnderOneName)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<wxString> names;
+        std::vector<wxString> read;
+    };
+    const Case cases[] = {
+        {"cut to the same 20 characters",
+         {L"Pomme, pulpe et peau, crue", L"Pomme, pulpe et peau, cuite"},
+         {L"Pomme, pulpe et peau", L"Pomme, pulpe et pe~2"}},
+        {"spelt alike", {L"Boeuf", L"B\u0153uf"}, {L"Boeuf", L"Boeuf~2"}},
+        {"the distinct name taken too",
+         {L"Lait demi-\u00E9cr\u00E9m\u00E9 UHT", L"Lait demi-\u00E9cr\u00E9m\u00E9 U~2",
+          L"Lait demi-\u00E9cr\u00E9m\u00E9 UHT bio"},
+         {L"Lait demi-\u00E9cr\u00E9m\u00E9 UHT", L"Lait demi-\u00E9cr\u00E9m\u00E9 U~2",
+          L"Lait demi-\u00E9cr\u00E9m\u00E9 U~3"}},
+        {"nothing alike, nothing changed", {L"Abricot", L"abricot"}, {L"Abricot", L"abricot"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        FoodTable table;
+        for (const wxString& name : c.names)
+            table.Insert(FoodEntry(name, 1, 2, 3, 100, 1));
+        const std::string path = PathOf("alike.sapd");
+        LogCapture log(wxLOG_Warning);
+        ASSERT_TRUE(WriteFoodFile(path, table));
+        EXPECT_EQ(log.errors.size(), c.names.size() - (c.read == c.names ? c.names.size() : 1));
+
+        FoodTable read;
+        ASSERT_EQ(ReadFoodFile(path, read), FoodFileLayout::Current);
+        std::vector<wxString> names;
+        for (const FoodEntry& food : read)
+            names.push_back(food.GetName());
+        EXPECT_EQ(names, c.read);
+    }
+}
+
 TEST_F(FoodFileTest, ReadsEachLayoutAndDamagedFiles)
 {
+    auto Text = [](const std::string& text) { return Bytes(text.begin(), text.end()); };
+    // The first 400 bytes of a PNG picture: its signature and header, then compressed
+    // data, as random as any.
+    auto Picture = [] {
+        Bytes png = Hex("89 50 4E 47 0D 0A 1A 0A 00 00 00 0D 49 48 44 52 00 00 02 58 00 00 01 90"
+                        " 08 06 00 00 00 9A 4F 60 2B 00 00 20 00 49 44 41 54 78 9C EC BD");
+        std::uint32_t state = 12345;
+        while (png.size() < 400)
+        {
+            state = state * 1103515245u + 12345u;
+            png.push_back(static_cast<std::uint8_t>(state >> 16));
+        }
+        return png;
+    };
     auto current = [](const char* name, std::int32_t group, float c, float p, float f, float q) {
         const FoodRecordBytes record = EncodeRecord(name, NutrientValues{group, c, p, f, q});
         return Bytes(record.begin(), record.end());
@@ -320,9 +378,32 @@ TEST_F(FoodFileTest, ReadsEachLayoutAndDamagedFiles)
          Concat({current("glu", 1, 10, 0, 0, 100), current("lip", 1, 0, 0, 10, 100), Hex("78 79 7A 20 20")}),
          FoodFileLayout::Current,
          {FoodEntry(L"glu", 10, 0, 0, 100, 1), FoodEntry(L"lip", 0, 0, 10, 100, 1)}},
-        {"nonsense numbers are kept as they are", current("x", -5, nan, -1, inf, 100),
+        // A food file with a few odd values is read as it is; only a file most of whose
+        // first records no food can hold is refused.
+        {"a few nonsense numbers are kept as they are",
+         Concat({current("glu", 1, 10, 0, 0, 100), current("x", -5, nan, -1, inf, 100),
+                 current("lip", 1, 0, 0, 10, 100)}),
          FoodFileLayout::Current,
-         {FoodEntry(L"x", nan, -1, inf, 100, -5)}},
+         {FoodEntry(L"glu", 10, 0, 0, 100, 1), FoodEntry(L"lip", 0, 0, 10, 100, 1),
+          FoodEntry(L"x", nan, -1, inf, 100, -5)}},
+        {"half the records odd is still a food file",
+         Concat({current("glu", 1, 10, 0, 0, 100), current("x", 1, 500, 0, 0, 100)}),
+         FoodFileLayout::Current,
+         {FoodEntry(L"glu", 10, 0, 0, 100, 1), FoodEntry(L"x", 500, 0, 0, 100, 1)}},
+        {"most records odd: not a food file, the table stays",
+         Concat({current("glu", 1, 10, 0, 0, 100), current("x", 1, 500, 0, 0, 100),
+                 current("y", 9000, 1, 1, 1, 100)}),
+         FoodFileLayout::NotFoodFile,
+         {FoodEntry(L"left over", 1, 1, 1, 100, 1)}},
+        {"a picture is not a food file", Picture(), FoodFileLayout::NotFoodFile,
+         {FoodEntry(L"left over", 1, 1, 1, 100, 1)}},
+        {"a text is not a food file",
+         Text("Nom;Groupe;Glucides;Prot\xC3\xA9ines;Lipides\nPomme;cru;11,6;0,3;0,2\n"
+              "Beurre doux;corps gras;0,5;0,7;82\nRiz cuit;f\xC3\xA9\x63ulents;28;2,7;0,3\n"),
+         FoodFileLayout::NotFoodFile,
+         {FoodEntry(L"left over", 1, 1, 1, 100, 1)}},
+        {"zeros are not a food file", Bytes(400, 0), FoodFileLayout::NotFoodFile,
+         {FoodEntry(L"left over", 1, 1, 1, 100, 1)}},
     };
     for (const Case& c : cases)
     {

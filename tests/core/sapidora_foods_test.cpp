@@ -198,6 +198,45 @@ TEST_F(SapidoraFoodsTest, UnreadableFileIsNamedOnOneLine)
     }
 }
 
+// A picture or any other file opened by mistake is told for what it is by every
+// command, from its first records: the 1 GB file here (sparse, random bytes first) is
+// never read whole, and nothing is written.
+TEST_F(SapidoraFoodsTest, AFileThatIsNoFoodFileIsRefusedAtOnce)
+{
+    std::string start;
+    std::uint32_t state = 99;
+    while (start.size() < 4096)
+    {
+        state = state * 1103515245u + 12345u;
+        start.push_back(static_cast<char>(state >> 16));
+    }
+    const std::string path = Fixture("photo.png", start);
+    ASSERT_EQ(::truncate(path.c_str(), off_t(1) << 30), 0);
+    const std::string out = dir + "/out.sapd";
+    struct Case
+    {
+        std::vector<std::string> args;
+        bool toStandardOutput;
+    };
+    const Case cases[] = {
+        {{"check", path}, true},
+        {{"list", path}, false},
+        {{"export", path}, false},
+        {{"convert", "-o", out, path}, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.args.front());
+        const Result r = Run(c.args);
+        EXPECT_EQ(r.status, 1);
+        const std::string& told = c.toStandardOutput ? r.out : r.err;
+        EXPECT_NE(told.find("not a food file"), std::string::npos) << r.out << r.err;
+        EXPECT_NE(told.find(path), std::string::npos) << told;
+        EXPECT_EQ(Lines(told).size(), 1u) << told;
+        EXPECT_FALSE(fs::exists(out));
+    }
+}
+
 // The name's bytes go to the system unconverted, under any locale (tests also run
 // with LANG=C): UTF-8 "crème" and Latin-1 "laté".
 TEST_F(SapidoraFoodsTest, FileNamesArePassedAsTheyAre)

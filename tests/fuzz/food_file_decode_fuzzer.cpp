@@ -24,9 +24,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FoodTable table;
     const FoodFileLayout layout = DecodeFoodFile(bytes, table);
 
-    // Whole records only, one food at most per record, none when there is no record.
+    // Whole records only, one food at most per record, none when there is no record
+    // or the bytes are no food file.
     Check(table.Size() <= size / kFoodRecordSize);
-    Check((layout == FoodFileLayout::Empty) == table.Empty());
+    Check((layout == FoodFileLayout::Empty || layout == FoodFileLayout::NotFoodFile) ==
+          table.Empty());
+    Check((layout == FoodFileLayout::NotFoodFile) == !LooksLikeFoodFile(data, size));
     Check((size < kFoodRecordSize) == (layout == FoodFileLayout::Empty));
 
     // Each food written back as a current record reads back as the same name and

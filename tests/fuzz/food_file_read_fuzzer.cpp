@@ -6,6 +6,7 @@
 
 #include <wx/log.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -51,6 +52,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     table.Insert("stale", NutrientValues{}); // the loader must clear what was there
     const std::optional<FoodFileLayout> layout = ReadFoodFile(files.inputPath, table);
     Check(layout.has_value());
+    if (*layout == FoodFileLayout::NotFoodFile)
+    {
+        // Refused before anything is read into the table.
+        Check(!LooksLikeFoodFile(data, std::min(size, kJudgedRecords * kFoodRecordSize)));
+        Check(table.Size() == 1 && table.Contains("stale"));
+        return 0;
+    }
 
     // The loader reads exactly what the in-memory decoder makes of the same bytes.
     FoodTable decoded;
