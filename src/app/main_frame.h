@@ -53,6 +53,13 @@ public:
     int LoadFoodFile(const wxString& path);
     /// Tells the user, once per reading, that a file of the older layout was converted.
     void TellLegacyConversion();
+    /// Tells the user that the file at path was not read, being no food file.
+    void TellNotAFoodFile(const wxString& path);
+    /// Before the catalogue's unsaved changes would be lost (quitting, opening another
+    /// file): asks whether to save them. True when the caller may go on: nothing to
+    /// lose, saved, or dropped by the user's choice; false when the user cancelled or
+    /// the save failed.
+    bool MayDropCatalogueChanges();
     /// Opens a food file named on the command line as "Ouvrir" opens it: it becomes
     /// the current file (a relative path is taken from the working directory). When
     /// it cannot be read (reported by the reader) the previous file stays current.
@@ -107,6 +114,10 @@ public:
     void SetCurrentFile(const wxString& directory, const wxString& name);
     /// Makes path the current food file, as the file dialogs do.
     void PointAt(const wxString& path);
+    /// What "Enregistrer sous..." does with the path chosen: writes the catalogue there
+    /// and makes it the current file; when the writing fails (reported by the writer)
+    /// the previous current file stays. True when written.
+    bool SaveCatalogueAs(const wxString& path);
     APropos* AboutWindow() const { return m_about; }
     BilanRepas* MealBalanceWindow() const { return m_mealBalance; }
     FicheEdition* FoodEditor() const { return m_editor; }
@@ -147,6 +158,11 @@ private:
     wxString m_currentFileName;
     wxString m_dataDirectory;
     wxString m_currentDirectory;
+    /// The current file exists but could not be read at start-up: "Enregistrer" asks
+    /// for a name rather than write the built-in catalogue over it.
+    bool m_currentFileUnread = false;
+    /// "Liste vide" was told for the chooser as it stands.
+    bool m_emptyListTold = false;
 
     APropos* m_about = nullptr;
     BilanRepas* m_mealBalance = nullptr;

@@ -40,28 +40,42 @@ void MainFrame::PointAt(const wxString& path)
 
 void MainFrame::OnOpen(wxCommandEvent& /*event*/)
 {
+    if (!MayDropCatalogueChanges())
+        return;
     wxFileDialog dialog(this, T("Ouvrir un fichier d'aliments"), wxEmptyString, wxEmptyString,
                         FoodFileFilter(), wxFD_OPEN);
     dialog.Centre(wxBOTH);
     dialog.SetDirectory(m_currentDirectory);
     if (dialog.ShowModal() != wxID_OK)
         return;
-    PointAt(dialog.GetPath());
-    LoadFoodFile(FoodFilePath());
+    // A file that cannot be read, or is no food file, does not become the current
+    // file: "Enregistrer" keeps writing where the catalogue came from.
+    OpenFoodFile(dialog.GetPath());
 }
 
-void MainFrame::OnSaveAs(wxCommandEvent& event)
+void MainFrame::OnSaveAs(wxCommandEvent& /*event*/)
 {
     wxFileDialog dialog(this, T("Enregistrer sous..."), wxEmptyString, T("Sans titre"),
                         FoodFileFilter(), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     dialog.Centre(wxBOTH);
     dialog.SetDirectory(m_currentDirectory);
     if (dialog.ShowModal() == wxID_OK)
-    {
-        PointAt(dialog.GetPath());
-        SaveFoodFile(event);
-    }
+        SaveCatalogueAs(dialog.GetPath());
     Refresh(true);
+}
+
+bool MainFrame::SaveCatalogueAs(const wxString& path)
+{
+    const wxString previousDirectory = m_currentDirectory;
+    const wxString previousName = m_currentFileName;
+    PointAt(path);
+    if (WriteCatalogue())
+        return true;
+    // The writer reports the failure; the file that was current stays so, rather than
+    // a name where nothing was written.
+    SetCurrentFile(previousDirectory, previousName);
+    AskMealBalanceToRefresh();
+    return false;
 }
 
 void MainFrame::OnQuit(wxCommandEvent& /*event*/)
@@ -70,9 +84,15 @@ void MainFrame::OnQuit(wxCommandEvent& /*event*/)
     OnClose(close);
 }
 
-void MainFrame::OnClose(wxCloseEvent& /*event*/)
+void MainFrame::OnClose(wxCloseEvent& event)
 {
-    // Nothing is asked and nothing is saved; the children go with the frame.
+    // Unsaved changes of the catalogue are asked about first; the children go with
+    // the frame.
+    if (event.CanVeto() && !MayDropCatalogueChanges())
+    {
+        event.Veto();
+        return;
+    }
     Destroy();
 }
 

@@ -28,13 +28,56 @@ bool MainFrame::WriteCatalogue()
         BuildDefaultCatalogue();
     // Failures are reported by the writer through the toolkit's log; the previous
     // file stays whole.
-    return WriteFoodFile(FoodFilePath(), Catalogue());
+    if (!WriteFoodFile(FoodFilePath(), Catalogue()))
+        return false;
+    CatalogueHasUnsavedChanges() = false;
+    m_currentFileUnread = false;
+    return true;
 }
 
-void MainFrame::SaveFoodFile(wxCommandEvent& /*event*/)
+void MainFrame::SaveFoodFile(wxCommandEvent& event)
 {
+    // A file that exists but could not be read may hold what the user still needs:
+    // the catalogue in memory goes where the user chooses, not over it.
+    if (m_currentFileUnread)
+    {
+        OnSaveAs(event);
+        return;
+    }
     WriteCatalogue();
     Refresh(true);
+}
+
+bool MainFrame::MayDropCatalogueChanges()
+{
+    if (!CatalogueHasUnsavedChanges())
+        return true;
+    wxMessageDialog question(
+        this, T(L"Les aliments ont \u00E9t\u00E9 modifi\u00E9s. Enregistrer les modifications ?"),
+        "Message", wxYES_NO | wxCANCEL | wxICON_QUESTION | wxCENTRE);
+    question.SetExtendedMessage(T("Sinon, elles seront perdues. Fichier d'aliments : ") +
+                                FoodFilePath());
+    question.SetYesNoCancelLabels(T("Enregistrer"), T("Ne pas enregistrer"), T("Annule"));
+    switch (question.ShowModal())
+    {
+    case wxID_YES:
+    {
+        // A failed save is reported by the writer and keeps everything as it was.
+        if (m_currentFileUnread)
+        {
+            wxCommandEvent saveAs;
+            OnSaveAs(saveAs);
+            return !CatalogueHasUnsavedChanges();
+        }
+        const bool saved = WriteCatalogue();
+        Refresh(true);
+        return saved;
+    }
+    case wxID_NO:
+        return true;
+    default: // "Annule", Escape and the question's close box
+        return false;
+    }
 }
 
 void MainFrame::RefillFoodChooser()
@@ -52,29 +95,44 @@ void MainFrame::RefillFoodChooser()
     FillComboBox(m_foodChooser, names);
     if (catalogue.Empty())
     {
-        wxMessageBox(T("Liste vide"), "Message", wxOK | wxCENTRE);
+        // Told once for each empty list: a refill while the message is up, or the one
+        // the next paint makes after a reading, finds it told already.
+        if (!m_emptyListTold)
+        {
+            m_emptyListTold = true;
+            wxMessageBox(T("Liste vide"), "Message", wxOK | wxCENTRE);
+        }
         return;
     }
+    m_emptyListTold = false;
     m_foodChooser->SetSelection(0);
 }
 
 int MainFrame::LoadFoodFile(const wxString& path)
 {
     // The core loader reads both layouts; the catalogue stays as it was when the
-    // file cannot be opened.
-    return FollowReading(ReadFoodFile(path, Catalogue()));
+    // file cannot be opened or is no food file.
+    const std::optional<FoodFileLayout> layout = ReadFoodFile(path, Catalogue());
+    if (layout == FoodFileLayout::NotFoodFile)
+        TellNotAFoodFile(path);
+    return FollowReading(layout);
 }
 
 int MainFrame::FollowReading(std::optional<FoodFileLayout> layout)
 {
     int result = 0;
-    if (layout)
+    if (layout && *layout != FoodFileLayout::NotFoodFile)
     {
         result = 1;
         if (*layout == FoodFileLayout::Legacy)
             TellLegacyConversion();
+        m_emptyListTold = false; // each reading of an empty file tells it
         RefillFoodChooser();
         UpdateBalanceReference();
+        // The conversion is a change the file does not hold yet; the balance food a
+        // reading adds is none of the user's.
+        CatalogueHasUnsavedChanges() = *layout == FoodFileLayout::Legacy;
+        m_currentFileUnread = false;
     }
     AskWindowsToFollowReading();
     return result;
@@ -103,6 +161,13 @@ void MainFrame::AskWindowsToFollowReading()
     Refresh(true);
 }
 
+void MainFrame::TellNotAFoodFile(const wxString& path)
+{
+    wxMessageBox(T(L"Ce fichier n'est pas un fichier d'aliments : il n'a pas \u00E9t\u00E9 lu.") +
+                     "\n" + path,
+                 "Message", wxOK | wxCENTRE);
+}
+
 void MainFrame::TellLegacyConversion()
 {
     wxMessageBox(T(L"Ce fichier est r\u00E9cup\u00E9r\u00E9 de l'ancien format. "
@@ -115,24 +180,31 @@ void MainFrame::LoadDefaultFoodFile()
     if (m_defaultFileRead.valid())
     {
         auto [layout, table] = m_defaultFileRead.get();
-        if (layout)
+        if (layout && *layout != FoodFileLayout::NotFoodFile)
         {
             Catalogue() = std::move(table);
             FollowReading(layout);
             return;
         }
-        // Missing or unreadable: read again below, where a failure is reported.
+        // Missing, unreadable or no food file: read again below, where it is told.
     }
     // A missing default file is what every first run meets: it is created without a
-    // word. A file that exists but cannot be read, or that cannot be created, is
-    // still reported through the toolkit's log.
-    if (!FoodFileMissing(FoodFilePath()) && LoadFoodFile(FoodFilePath()) != 0)
+    // word. What the Save command writes is read back; when it cannot be written the
+    // built-in catalogue stays in memory for this run.
+    if (FoodFileMissing(FoodFilePath()))
+    {
+        if (WriteCatalogue())
+            LoadFoodFile(FoodFilePath());
+        else
+            AskWindowsToFollowReading();
         return;
-    // What the Save command writes, read back. Not written: the built-in catalogue
-    // stays in memory for this run, and reading the old file again would only
-    // repeat its report.
-    if (WriteCatalogue())
-        LoadFoodFile(FoodFilePath());
-    else
-        AskWindowsToFollowReading();
+    }
+    if (LoadFoodFile(FoodFilePath()) != 0)
+        return;
+    // A file that exists but cannot be read (reported by the reader) may hold the
+    // user's foods: it is never written over with the built-in catalogue, which stays
+    // in memory for this run.
+    BuildDefaultCatalogue();
+    m_currentFileUnread = true;
+    AskWindowsToFollowReading();
 }

@@ -3,8 +3,10 @@
 
 #include "files/food_file.h"
 #include "model/adjust.h"
+#include "model/food_table.h"
 #include "model/nutrients.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <locale.h>
@@ -90,7 +92,7 @@ bool ParseTypedValue(const wxString& text, double* value)
 {
     // Read as "Ajuste" reads its target; a value must also fit a food's floats.
     const std::optional<double> v = ParseUserNumber(text);
-    if (!v || std::fabs(*v) > FLT_MAX)
+    if (!v || *v < 0.0 || *v > FLT_MAX)
         return false;
     *value = *v;
     return true;
@@ -103,12 +105,22 @@ float CappedNutrientValue(const FoodEntry& food, float oldValue, double v)
     if (excess < 0.0)
         return static_cast<float>(v);
     // v - excess is the cap; for a huge v the subtraction would lose it entirely to
-    // rounding, so take the cap it stands for directly.
+    // rounding, so take the cap it stands for directly. When the other two already
+    // reach it, the nutrient gets nothing rather than less than nothing.
     const double capped = std::fabs(v) < 1e6 ? v - excess : 100.0 - static_cast<double>(others);
-    return static_cast<float>(capped);
+    return static_cast<float>(std::max(capped, 0.0));
 }
 
 bool FoodFileKeepsName(const wxString& name)
 {
     return DecodeName(EncodeName(name).data()) == name;
+}
+
+wxString FoodStoredAlike(const FoodTable& catalogue, const wxString& name, const wxString& except)
+{
+    const auto stored = EncodeName(name);
+    for (auto it = catalogue.begin(); it != catalogue.end(); ++it)
+        if (it.Name() != name && it.Name() != except && EncodeName(it.Name()) == stored)
+            return it.Name();
+    return wxString();
 }

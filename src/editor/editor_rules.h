@@ -7,6 +7,8 @@
 
 #include <iosfwd>
 
+class FoodTable;
+
 /// Which of the food editor's controls are enabled.
 enum class EditorMode
 {
@@ -57,16 +59,23 @@ EditorEnabling EnabledControls(EditorMode mode, bool catalogueChanged, EditorUnd
 wxString NormaliseFoodName(const wxString& typed);
 
 /// A number typed into a value field: the whole text (blanks around it aside), with
-/// a decimal point or a decimal comma. Texts that are not a number, and numbers that
-/// single precision cannot hold (infinite, NaN, beyond its range), give false.
+/// a decimal point or a decimal comma. Texts that are not a number, negative numbers
+/// (no food holds less than nothing) and numbers that single precision cannot hold
+/// (infinite, NaN, beyond its range), give false.
 bool ParseTypedValue(const wxString& text, double* value);
 
 /// The value a nutrient takes when v is typed for it, food holding the values before
 /// the change and oldValue being that nutrient's current value: v, cut to 99.99 minus
-/// the other two nutrients whenever it would bring the three to 99.99 or more.
-/// Negative values are taken as they are.
+/// the other two nutrients whenever it would bring the three to 99.99 or more, and never
+/// below 0 (when the other two already reach the cap).
 float CappedNutrientValue(const FoodEntry& food, float oldValue, double v);
 
 /// Whether a food file gives the name back exactly as it is: at most 20 characters,
 /// all of them from ISO 8859-1, and nothing the reader would cut.
 bool FoodFileKeepsName(const wxString& name);
+
+/// The name of a food of catalogue, other than the one named except, that a food file
+/// would store under the same name as name (cut to 20 characters, spelt in Latin-1):
+/// the two would come back as one food. Empty when there is none.
+wxString FoodStoredAlike(const FoodTable& catalogue, const wxString& name,
+                         const wxString& except = wxString());

@@ -254,6 +254,18 @@ void FicheEdition::WarnIfFoodFileChangesName(const wxString& name)
     wxMessageBox(T(kNameKeptBadlyMessage), "Message", wxOK | wxCENTRE);
 }
 
+bool FicheEdition::RefuseNameStoredAlike(const wxString& name, const wxString& renamed)
+{
+    // Two names the file stores alike would come back as one food at the next reading.
+    const wxString other = FoodStoredAlike(m_catalogue, name, renamed);
+    if (other.empty())
+        return false;
+    wxMessageBox(T("Impossible! Le fichier d'aliments enregistrerait ce nom comme celui de : ") +
+                     other,
+                 "Message", wxOK | wxCENTRE);
+    return true;
+}
+
 // --- Handlers ---------------------------------------------------------------------
 
 void FicheEdition::OnChooseByName(wxCommandEvent& /*event*/)
@@ -282,7 +294,11 @@ void FicheEdition::OnGroupChange(wxCommandEvent& /*event*/)
     SaveBackup(EditorUndo::UndoChange);
     m_editedFood.SetGroup(group);
     if (NutrientValues* stored = m_catalogue.Find(m_editedFood.GetName()))
+    {
+        if (stored->group != group)
+            CatalogueHasUnsavedChanges() = true;
         stored->group = group;
+    }
     SetMode(EditorMode::Edited);
 }
 
@@ -303,41 +319,45 @@ void FicheEdition::OnFatChange(wxCommandEvent& /*event*/)
 
 void FicheEdition::ChangeValue(Nutrient nutrient, wxTextCtrl* field)
 {
+    const float current = nutrient == Nutrient::Carbohydrate ? m_editedFood.GetCarbohydrate()
+                          : nutrient == Nutrient::Protein    ? m_editedFood.GetProtein()
+                                                             : m_editedFood.GetFat();
+    const wxString text = field->GetLineText(0);
+    // The field still shows what the editor wrote: the stored value stays whole
+    // (1.36 is shown 1.4, and Enter must not store 1.4).
+    if (wxString(text).Trim(true).Trim(false) == FormatValue(current).Trim(true).Trim(false))
+        return;
     double typed = 0.0;
-    if (!ParseTypedValue(field->GetLineText(0), &typed))
+    if (!ParseTypedValue(text, &typed))
     {
         // The refresh writes the stored value back into the field.
         SetMode(EditorMode::Browse);
         return;
     }
     SaveBackup(EditorUndo::UndoChange);
+    const float v = CappedNutrientValue(m_editedFood, current, typed);
     NutrientValues* stored = m_catalogue.Find(m_editedFood.GetName());
+    float* storedValue = nullptr;
     switch (nutrient)
     {
     case Nutrient::Carbohydrate:
-    {
-        const float v = CappedNutrientValue(m_editedFood, m_editedFood.GetCarbohydrate(), typed);
         m_editedFood.SetCarbohydrate(v);
-        if (stored)
-            stored->carbohydrate = v;
+        storedValue = stored ? &stored->carbohydrate : nullptr;
         break;
-    }
     case Nutrient::Protein:
-    {
-        const float v = CappedNutrientValue(m_editedFood, m_editedFood.GetProtein(), typed);
         m_editedFood.SetProtein(v);
-        if (stored)
-            stored->protein = v;
+        storedValue = stored ? &stored->protein : nullptr;
         break;
-    }
     case Nutrient::Fat:
-    {
-        const float v = CappedNutrientValue(m_editedFood, m_editedFood.GetFat(), typed);
         m_editedFood.SetFat(v);
-        if (stored)
-            stored->fat = v;
+        storedValue = stored ? &stored->fat : nullptr;
         break;
     }
+    if (storedValue)
+    {
+        if (*storedValue != v)
+            CatalogueHasUnsavedChanges() = true;
+        *storedValue = v;
     }
     SetMode(EditorMode::Edited);
 }
@@ -347,9 +367,12 @@ void FicheEdition::OnAdd(wxCommandEvent& /*event*/)
     // Only a name the catalogue lacks can be added; its undo erases that name.
     if (m_catalogue.Contains(m_editedFood.GetName()))
         return;
+    if (RefuseNameStoredAlike(m_editedFood.GetName(), wxString()))
+        return;
     SaveBackup(EditorUndo::UndoAdd);
     m_editedFood.SetQuantityField(100.0f);
     m_catalogue.Insert(m_editedFood);
+    CatalogueHasUnsavedChanges() = true;
     SetMode(EditorMode::Browse);
     WarnIfFoodFileChangesName(m_editedFood.GetName());
 }
@@ -366,6 +389,7 @@ void FicheEdition::OnDelete(wxCommandEvent& /*event*/)
     m_backupFood = FoodEntry(name, *stored);
     m_lastUndo = EditorUndo::UndoDelete;
     m_catalogue.Erase(name);
+    CatalogueHasUnsavedChanges() = true;
     m_editedFood.SetName(kUnknownName);
     SetMode(EditorMode::Edited);
 }
@@ -388,10 +412,16 @@ void FicheEdition::OnRename(wxCommandEvent& /*event*/)
         SetMode(EditorMode::Browse);
         return;
     }
+    if (RefuseNameStoredAlike(newName, oldName))
+    {
+        SetMode(EditorMode::Browse);
+        return;
+    }
     SaveBackup(EditorUndo::UndoRename);
     m_catalogue.Erase(oldName);
     m_editedFood.SetName(newName);
     m_catalogue.Insert(m_editedFood);
+    CatalogueHasUnsavedChanges() = true;
     SetMode(EditorMode::Edited);
     WarnIfFoodFileChangesName(newName);
 }
@@ -424,6 +454,8 @@ void FicheEdition::OnUndo(wxCommandEvent& /*event*/)
     case EditorUndo::UndoNone:
         break;
     }
+    if (m_lastUndo != EditorUndo::UndoNone)
+        CatalogueHasUnsavedChanges() = true;
     SaveBackup(EditorUndo::UndoNone);
     SetMode(EditorMode::Browse);
 }

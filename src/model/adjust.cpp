@@ -35,7 +35,9 @@ std::optional<double> ParseUserNumber(const wxString& text)
 bool AdjustMealToEnergy(double target)
 {
     FoodTable& meal = Meal();
-    if (meal.Empty())
+    // A target of 0 or below would bring every quantity to its floor, from where no
+    // later "Ajuste" could bring the meal back.
+    if (meal.Empty() || !(target > 0.0))
         return false;
     const float energy = Energy(GroupSum(meal, 7));
     const double ratio = target / static_cast<double>(energy);

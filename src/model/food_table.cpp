@@ -61,6 +61,12 @@ FoodTable& Catalogue()
     return table;
 }
 
+bool& CatalogueHasUnsavedChanges()
+{
+    static bool changed = false;
+    return changed;
+}
+
 FoodTable& Meal()
 {
     static FoodTable table;

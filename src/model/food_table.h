@@ -81,4 +81,9 @@ private:
 
 /// The process-wide catalogue of available foods and the meal being composed.
 FoodTable& Catalogue();
+/// Whether the catalogue holds changes its food file does not: set by every change the
+/// food editor makes and by the conversion of an older-layout file, cleared when the
+/// catalogue is read from or written to a food file. The balance food a reading adds is
+/// no change of the user's.
+bool& CatalogueHasUnsavedChanges();
 FoodTable& Meal();

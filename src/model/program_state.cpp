@@ -10,6 +10,7 @@
 void ResetProgramState()
 {
     Catalogue().Clear();
+    CatalogueHasUnsavedChanges() = false;
     Meal().Clear();
     CurrentFood() = FoodEntry();
     MealAtSelection() = FoodEntry();

@@ -24,11 +24,46 @@ struct Case
 };
 } // namespace
 
-// The 68 rows of the original table, then the food editor's warning about names a
-// food file cannot keep.
+// The 68 rows of the original table, then the rows added since: the food editor's
+// warning about names a food file cannot keep, the question before unsaved changes are
+// lost, the refusal of a file that is no food file and of a name stored as another's.
 TEST_F(DictionaryTest, HasEveryRowOnce)
 {
-    EXPECT_EQ(dict.size(), 69u);
+    EXPECT_EQ(dict.size(), 74u);
+}
+
+// A window is relabelled by mapping each shown text back to its row: a text that an
+// added row shares with another row would relabel that other row's controls. Every
+// text of the added rows, in every language, comes back to its own row.
+TEST_F(DictionaryTest, AddedRowsRelabelToThemselves)
+{
+    const wchar_t* const added[] = {
+        L"Ce nom ne sera pas enregistr\u00E9 tel quel dans le fichier d'aliments : il y sera "
+        L"coup\u00E9 \u00E0 20 caract\u00E8res ou ses caract\u00E8res sp\u00E9ciaux y seront "
+        L"remplac\u00E9s",
+        L"Les aliments ont \u00E9t\u00E9 modifi\u00E9s. Enregistrer les modifications ?",
+        L"Sinon, elles seront perdues. Fichier d'aliments : ",
+        L"Ne pas enregistrer",
+        L"Ce fichier n'est pas un fichier d'aliments : il n'a pas \u00E9t\u00E9 lu.",
+        L"Impossible! Le fichier d'aliments enregistrerait ce nom comme celui de : ",
+    };
+    const Language languages[] = {kFrench, kEnglish, kSpanish};
+    for (const wchar_t* french : added)
+    {
+        SCOPED_TRACE(wxString(french).utf8_string());
+        ASSERT_NE(dict.find(french), dict.end());
+        for (Language shownIn : languages)
+        {
+            SetCurrentLanguage(shownIn);
+            const wxString shown = Translate(dict, french);
+            for (Language wanted : languages)
+            {
+                SetCurrentLanguage(wanted);
+                EXPECT_EQ(TranslateShown(dict, shown), Translate(dict, french))
+                    << shown.utf8_string();
+            }
+        }
+    }
 }
 
 TEST_F(DictionaryTest, TranslateTakesExactFrenchKeys)
@@ -152,7 +187,7 @@ TEST_F(DictionaryTest, AddTranslationNeverOverwrites)
 {
     TranslationDictionary d = BuildDictionary();
     AddTranslation(d, L"Ouvrir", L"Unlock", L"Desbloquear");
-    EXPECT_EQ(d.size(), 69u);
+    EXPECT_EQ(d.size(), 74u);
     SetCurrentLanguage(kEnglish);
     EXPECT_EQ(Translate(d, L"Ouvrir"), wxString(L"Open"));
 

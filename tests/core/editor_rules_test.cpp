@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/editor_rules.h"
 
+#include "model/food_table.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -114,7 +116,8 @@ TEST(EditorRules, TypedValuesTakeAPointOrAComma)
         {"decimal comma", "30,5", true, 30.5},
         {"as the field shows it", " 0.0", true, 0.0},
         {"blanks around", "  12,25  ", true, 12.25},
-        {"negative", "-3", true, -3.0},
+        {"negative", "-3", false, 0.0},
+        {"negative with a comma", "-0,5", false, 0.0},
         {"exponent", "1e2", true, 100.0},
         {"large but finite in single precision", "1e30", true, 1e30},
         {"empty", "", false, 0.0},
@@ -159,9 +162,10 @@ TEST(EditorRules, ValuesAreCutSoThatTheThreeStayUnder99_99)
         {"protein below the cap is kept", 30, 30, 0, 1, 39.98, 39.98f},
         {"exactly the cap", 30, 30, 0, 2, 39.99, 39.99f},
         {"small value", 30, 30, 0, 2, 20, 20.0f},
-        {"negative values are taken as they are", 30, 30, 0, 2, -5, -5.0f},
         {"zero", 30, 30, 30, 2, 0, 0.0f},
-        {"other two already over the cap", 60, 60, 0, 2, 10, -20.01f},
+        // The cap never takes a value below nothing.
+        {"other two already over the cap", 60, 60, 0, 2, 10, 0.0f},
+        {"carbohydrate 10 on 0 / 0 / 100", 0, 0, 100, 0, 10, 0.0f},
         // Cancellation would give 0 here; the cap is still 99.99 minus the others.
         {"huge value", 30, 30, 0, 2, 1e30, 39.99f},
     };
@@ -196,5 +200,35 @@ TEST(EditorRules, FoodFileKeepsShortLatin1NamesOnly)
     {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(FoodFileKeepsName(c.foodName), c.kept);
+    }
+}
+
+// Names a food file stores alike come back as one food: the editor finds the food a
+// new or renamed name would collide with.
+TEST(EditorRules, FindsTheFoodANameWouldBeStoredAs)
+{
+    FoodTable catalogue;
+    for (const wchar_t* name : {L"Pomme, pulpe et peau, crue", L"Boeuf", L"Amaranth seed, black"})
+        catalogue.Insert(FoodEntry(name, 1, 1, 1, 100, 2));
+    struct Case
+    {
+        const char* name;
+        const wchar_t* typed;
+        const wchar_t* except;
+        const wchar_t* alike;
+    };
+    const Case cases[] = {
+        {"cut to the same 20 characters", L"Pomme, pulpe et peau, cuite", L"", L"Pomme, pulpe et peau, crue"},
+        {"spelt alike", L"B\u0153uf", L"", L"Boeuf"},
+        {"longer than a name of 20", L"Amaranth seed, black and white", L"", L"Amaranth seed, black"},
+        {"the food being renamed does not count", L"Pomme, pulpe et peau, cuite",
+         L"Pomme, pulpe et peau, crue", L""},
+        {"stored apart", L"Pomme", L"", L""},
+        {"the very same name is another rule's", L"Boeuf", L"", L""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FoodStoredAlike(catalogue, c.typed, c.except), wxString(c.alike));
     }
 }

@@ -271,11 +271,18 @@ TEST_F(FoodEditorTest, ValuesAreCutAt99_99AndBadTextRestoresTheValue)
          FoodEntry("Pomme", 30, 12.5f, 0, 100, 4), "12.5"},
         {"not a number", "Pomme", 0, "trente", EditorMode::Browse, kFoods[1], "30.0"},
         {"empty", "Pomme", 2, "", EditorMode::Browse, kFoods[1], " 0.0"},
+        // No food holds less than nothing: refused as a text that is no number.
+        {"negative", "Pomme", 2, "-5", EditorMode::Browse, kFoods[1], " 0.0"},
+        // The other two already at the cap: the nutrient gets 0, not -0.01.
+        {"carbohydrate 10 on 0 / 0 / 100", "Huile", 0, "10", EditorMode::Edited,
+         FoodEntry("Huile", 0, 0, 100, 100, 3), " 0.0"},
     };
+    std::vector<FoodEntry> foods = kFoods;
+    foods.push_back(FoodEntry("Huile", 0, 0, 100, 100, 3));
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        Open(kFoods);
+        Open(foods);
         CallUp(c.food);
         wxTextCtrl* fields[] = {m_editor->CarbohydrateField(), m_editor->ProteinField(),
                                 m_editor->FatField()};
@@ -284,6 +291,82 @@ TEST_F(FoodEditorTest, ValuesAreCutAt99_99AndBadTextRestoresTheValue)
         EXPECT_EQ(m_editor->EditedFood(), c.stored);
         EXPECT_EQ(FoodEntry(c.food, *Catalogue().Find(c.food)), c.stored);
         EXPECT_EQ(fields[c.field]->GetValue(), c.shown);
+        m_frame->Destroy();
+        m_frame = nullptr;
+        YieldFor(10);
+    }
+}
+
+// Enter in a field that still shows what the editor wrote keeps the stored value,
+// which the field shows rounded to a tenth.
+TEST_F(FoodEditorTest, EnterOnAnUnchangedFieldKeepsTheStoredValue)
+{
+    const FoodEntry kiwi("Kiwi", 1.36f, 0.04f, 10.27f, 100, 4);
+    Open({kiwi});
+    wxTextCtrl* fields[] = {m_editor->CarbohydrateField(), m_editor->ProteinField(),
+                            m_editor->FatField()};
+    EXPECT_EQ(Fields(), (std::vector<wxString>{"Kiwi", " 1.4", " 0.0", "10.3"}));
+    for (wxTextCtrl* field : fields)
+    {
+        const wxString shown = field->GetValue();
+        SCOPED_TRACE(shown.utf8_string());
+        Enter(field, shown);
+        Enter(field, wxString(shown).Trim(false)); // the same text, blanks aside
+        EXPECT_EQ(FoodEntry("Kiwi", *Catalogue().Find("Kiwi")), kiwi);
+        EXPECT_EQ(m_editor->EditedFood(), kiwi);
+        EXPECT_EQ(m_editor->Mode(), EditorMode::Browse);
+        EXPECT_FALSE(m_editor->UndoButton()->IsEnabled());
+        EXPECT_FALSE(CatalogueHasUnsavedChanges());
+    }
+}
+
+// Whatever the editor changes in the catalogue is a change no file holds yet; what
+// changes nothing is none.
+TEST_F(FoodEditorTest, EveryChangeOfTheCatalogueIsUnsaved)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(FoodEditorTest&)> act;
+        bool changes;
+    };
+    const Case cases[] = {
+        {"calling a food up", [](FoodEditorTest& t) { t.CallUp("Pomme"); }, false},
+        {"same group", [](FoodEditorTest& t) { t.ChooseGroup(4); }, false},
+        {"other group", [](FoodEditorTest& t) { t.ChooseGroup(2); }, true},
+        {"a value", [](FoodEditorTest& t) { t.Enter(t.m_editor->FatField(), "3"); }, true},
+        {"a text that is no number",
+         [](FoodEditorTest& t) { t.Enter(t.m_editor->FatField(), "x"); }, false},
+        {"adding",
+         [](FoodEditorTest& t) {
+             t.CallUp("Poire");
+             t.Click(t.m_editor->AddButton());
+         },
+         true},
+        {"renaming",
+         [](FoodEditorTest& t) {
+             t.Click(t.m_editor->RenameButton());
+             t.Enter(t.m_editor->NewNameField(), "Prune");
+         },
+         true},
+        {"deleting", [](FoodEditorTest& t) { t.Click(t.m_editor->DeleteButton()); }, true},
+        {"undoing a change",
+         [](FoodEditorTest& t) {
+             t.ChooseGroup(2);
+             CatalogueHasUnsavedChanges() = false; // as after a save
+             t.Click(t.m_editor->UndoButton());
+         },
+         true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Open(kFoods);
+        CallUp("Pomme");
+        ASSERT_FALSE(CatalogueHasUnsavedChanges());
+        c.act(*this);
+        EXPECT_EQ(CatalogueHasUnsavedChanges(), c.changes);
+        CatalogueHasUnsavedChanges() = false;
         m_frame->Destroy();
         m_frame = nullptr;
         YieldFor(10);
@@ -420,6 +503,64 @@ TEST_F(FoodEditorTest, RenameIsRefusedForAnEmptyOrTakenName)
         EXPECT_EQ(Entries(Catalogue()), kFoods);
         EXPECT_EQ(m_editor->EditedFood(), kFoods[0]);
     }
+}
+
+// A food file stores a name cut to 20 characters and spelt in Latin-1: a new or renamed
+// name stored as another food's would make one of the two vanish at the next reading.
+TEST_F(FoodEditorTest, ANameStoredAsAnotherFoodsIsRefused)
+{
+    const std::vector<FoodEntry> foods = {
+        FoodEntry("Abricot", 10, 1, 0, 100, 4),
+        FoodEntry("Amaranth seed, black", 65, 14, 7, 100, 2),
+        FoodEntry("Boeuf", 0, 26, 15, 100, 0),
+        FoodEntry("Pomme, pulpe et peau, crue", 12, 0.3f, 0.2f, 100, 4),
+    };
+    struct Case
+    {
+        const char* name;
+        bool rename; // of Abricot; else added
+        const wchar_t* typed;
+        const wchar_t* other;
+    };
+    const Case cases[] = {
+        {"added, cut alike", false, L"Pomme, pulpe et peau, cuite", L"Pomme, pulpe et peau, crue"},
+        {"added, spelt alike", false, L"B\u0153uf", L"Boeuf"},
+        {"renamed, longer than a name of 20", true, L"amaranth seed, black and white",
+         L"Amaranth seed, black"},
+        {"renamed, cut alike", true, L"POMME, PULPE ET PEAU, CUITE", L"Pomme, pulpe et peau, crue"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Open(foods);
+        const wxString message =
+            wxString(L"Impossible! Le fichier d'aliments enregistrerait ce nom comme celui de : ") +
+            c.other;
+        if (c.rename)
+        {
+            Click(m_editor->RenameButton());
+            wxTEST_DIALOG(Enter(m_editor->NewNameField(), c.typed), ExpectMessage(message));
+            EXPECT_EQ(m_editor->Mode(), EditorMode::Browse);
+        }
+        else
+        {
+            CallUp(c.typed);
+            wxTEST_DIALOG(Click(m_editor->AddButton()), ExpectMessage(message));
+        }
+        EXPECT_EQ(Entries(Catalogue()), foods);
+        EXPECT_FALSE(CatalogueHasUnsavedChanges());
+        m_frame->Destroy();
+        m_frame = nullptr;
+        YieldFor(10);
+    }
+
+    // The food being renamed does not count against its own new name.
+    Open(foods);
+    CallUp("Pomme, pulpe et peau, crue");
+    Click(m_editor->RenameButton());
+    wxTEST_DIALOG(Enter(m_editor->NewNameField(), L"Pomme, pulpe et peau, crue (bio)"),
+                  ExpectMessage(kNameWarningFrench));
+    EXPECT_TRUE(Catalogue().Contains(L"Pomme, pulpe et peau, crue (bio)"));
 }
 
 TEST_F(FoodEditorTest, RenameToPommeIsAcceptedBesideASmallLetterPomme)

@@ -111,6 +111,9 @@ const AdjustCase kAdjustCases[] = {
     {"nan", "nan", false, 0},
     {"beyond single precision", "1e300", false, 0},
     {"energy beyond single precision", "1e39", false, 0},
+    {"zero", "0", false, 0},
+    {"negative", "-500", false, 0},
+    {"negative with a comma", "-0,5", false, 0},
 };
 } // namespace
 

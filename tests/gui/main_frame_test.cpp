@@ -487,7 +487,9 @@ TEST_F(MainFrameTest, AdjustScalesTheMealToTheTypedEnergy)
     };
     const Case cases[] = {
         {"abc", -1}, {"", -1}, {"1e999", -1}, {"200x", -1}, {"nan", -1},
-        {"2000", 2000.0}, {"  500.5", 500.5}, {"0", 0.0},
+        {"2000", 2000.0}, {"  500.5", 500.5},
+        // 0 or below would leave every food at its 0.001 g floor for good.
+        {"0", -1}, {"-500", -1}, {"1000", 1000.0},
     };
     for (const Case& c : cases)
     {
@@ -501,12 +503,11 @@ TEST_F(MainFrameTest, AdjustScalesTheMealToTheTypedEnergy)
             EXPECT_EQ(now, start);
             continue;
         }
-        // Every quantity floors at 0.001 g, so 0 leaves a trace of energy.
         EXPECT_NEAR(now, c.expectedKcal, c.expectedKcal * 1e-4 + 0.02);
         EXPECT_EQ(m_frame->EnergyField()->GetValue(), c.typed); // no relayout
     }
-    EXPECT_FLOAT_EQ(Meal().Find("glu")->quantity, 0.001f);
-    EXPECT_FLOAT_EQ(Meal().Find("Equilibre")->quantity, 0.001f);
+    // 1000 kcal of glu: 250 g of carbohydrate in 2500 g.
+    EXPECT_NEAR(Meal().Find("glu")->quantity, 2500.0f, 1.0f);
 }
 
 TEST_F(MainFrameTest, AdjustWithAnEmptyMealOrEnterInTheField)
