@@ -4,16 +4,21 @@
 // checkers (the sanitized build, scripts/check-leaks.sh) watch from start to quit.
 #include "main_frame_fixture.h"
 
+#include "about/apropos.h"
 #include "app/identifiers.h"
+#include "balance/bilan_repas.h"
+#include "editor/fiche_edition.h"
 #include "files/food_file.h"
 #include "model/food_table.h"
 #include "model/program_state.h"
 
 #include <wx/combobox.h>
+#include <wx/html/helpctrl.h>
 #include <wx/ffile.h>
 #include <wx/modalhook.h>
 #include <wx/toplevel.h>
 
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -112,21 +117,56 @@ TEST_F(MainFrameTest, EveryWindowOpensAndTheProgramQuits)
     Button(m_frame, MainIds().plus);
     Button(m_frame, MainIds().plus);
     Paint();
-    const int windows[] = {MainIds().mealBalance, MainIds().availableFoods, MainIds().foodEditor,
-                           MainIds().about, MainIds().print, MainIds().help};
-    for (int id : windows)
+    // The print preview, a top-level window of its own.
+    auto shownFrameTitled = [](const wxString& title) {
+        for (wxWindow* top : wxTopLevelWindows)
+            if (top->IsShown() && static_cast<wxTopLevelWindow*>(top)->GetTitle().Contains(title))
+                return true;
+        return false;
+    };
+    struct Window
     {
-        Command(id);
-        YieldFor(100);
+        const char* name;
+        int command;
+        std::function<bool()> shown;
+    };
+    MainFrame* frame = m_frame;
+    const Window windows[] = {
+        {"meal balance", MainIds().mealBalance,
+         [frame] { return frame->MealBalanceWindow()->IsShown(); }},
+        {"available foods", MainIds().availableFoods,
+         [frame] {
+             return frame->MealBalanceWindow()->IsShown() &&
+                    frame->MealBalanceWindow()->showsCatalogue;
+         }},
+        {"food editor", MainIds().foodEditor,
+         [frame] { return frame->FoodEditor()->IsShown() && !frame->IsEnabled(); }},
+        {"about", MainIds().about, [frame] { return frame->AboutWindow()->IsShown(); }},
+        {"print preview", MainIds().print, [&] { return shownFrameTitled("Aliments"); }},
+        {"help", MainIds().help,
+         [frame] {
+             const wxFrame* help = frame->HelpController()->GetFrame();
+             return help && help->IsShown();
+         }},
+    };
+    for (const Window& window : windows)
+    {
+        SCOPED_TRACE(window.name);
+        Command(window.command);
+        EXPECT_TRUE(WaitFor(window.shown));
         Paint();
     }
-    // Quit as the menu does; the frame and every window it owns go.
+    // Quit as the menu does: the frame and every window it owns go, the preview and
+    // the help window with it, so that nothing keeps the process alive.
     Command(MainIds().quit);
-    YieldFor(100);
+    EXPECT_TRUE(wxPendingDelete.Member(frame));
+    EXPECT_TRUE(WaitFor([] { return TheMainFrame() == nullptr && wxTopLevelWindows.IsEmpty(); }));
     m_frame = nullptr;
     for (wxWindow* top : wxTopLevelWindows)
-        top->Destroy(); // the help and preview windows live on their own
-    YieldFor(100);
+    {
+        ADD_FAILURE() << "left behind: " << static_cast<wxTopLevelWindow*>(top)->GetTitle();
+        top->Destroy();
+    }
 }
 
 TEST_F(MainFrameTest, AHundredThousandFoodsWorkInEveryWindow)
