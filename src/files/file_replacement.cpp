@@ -219,9 +219,14 @@ bool Locate(const wxString& shown, const std::string& path, Location& found)
                 return Fail("can't save file '%s'", shown);
             if (!Trusted(holder, st))
             {
-                wxLogError("can't save '%s': the symbolic link '%s' belongs to another user, in a "
-                           "folder where everyone may create files, and is not followed",
-                           shown, wxString(link.c_str(), wxConvFile));
+                if (link == path)
+                    wxLogError("can't save '%s': it is a symbolic link that belongs to another user, "
+                               "in a folder where everyone may create files, and is not followed",
+                               shown);
+                else
+                    wxLogError("can't save '%s': the symbolic link '%s' on its way belongs to another "
+                               "user, in a folder where everyone may create files, and is not followed",
+                               shown, wxString(link.c_str(), wxConvFile));
                 return false;
             }
             std::string text;
