@@ -3,6 +3,7 @@
 
 #include <wx/log.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -10,6 +11,7 @@
 #include <ctime>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -25,78 +27,321 @@ std::string NativePath(const wxString& path)
     return std::string(buffer.data(), buffer.length());
 }
 
-std::string DirectoryOf(const std::string& path)
+// Owns a file descriptor; closing keeps errno, so that a failure is still reported
+// with its own cause after the cleanup.
+class Descriptor
 {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    if (slash == 0)
-        return "/";
-    return path.substr(0, slash);
-}
-
-// The file that gets the content: symbolic links are followed one by one, so that a
-// dangling link gives the missing file it names (to be created, the link kept).
-// False, with errno set, for a loop or an unreadable link.
-bool ResolveTarget(const std::string& path, std::string& target)
-{
-    target = path;
-    for (int depth = 0; depth < 40; ++depth)
+public:
+    explicit Descriptor(int fd = -1) : m_fd(fd) {}
+    ~Descriptor() { Reset(); }
+    Descriptor(Descriptor&& other) noexcept : m_fd(other.Release()) {}
+    Descriptor& operator=(Descriptor&& other) noexcept
     {
-        struct stat st;
-        if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-            return true; // missing or not a link: this is the file
-        std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
-        const ssize_t length = ::readlink(target.c_str(), link.data(), link.size());
-        if (length < 0)
-            return false;
-        if (static_cast<std::size_t>(length) >= link.size())
-        {
-            errno = ENAMETOOLONG; // the link changed while it was read
-            return false;
-        }
-        link.resize(static_cast<std::size_t>(length));
-        if (link.empty())
-        {
-            errno = ENOENT;
-            return false;
-        }
-        target = link[0] == '/' ? link : DirectoryOf(target) + "/" + link;
+        if (this != &other)
+            Reset(other.Release());
+        return *this;
     }
-    errno = ELOOP;
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int Get() const { return m_fd; }
+    bool Valid() const { return m_fd >= 0; }
+    int Release()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd;
+    }
+    void Reset(int fd = -1)
+    {
+        if (m_fd >= 0)
+        {
+            const int savedErrno = errno;
+            ::close(m_fd);
+            errno = savedErrno;
+        }
+        m_fd = fd;
+    }
+    // Closes now, for the error a file system may report only then.
+    bool Close() { return ::close(Release()) == 0; }
+
+private:
+    int m_fd;
+};
+
+// Reports the current errno through the toolkit's log.
+bool Fail(const char* what, const wxString& path)
+{
+    wxLogSysError(what, path);
     return false;
 }
 
-// The name a save of target gives its temporary file, up to the numbers:
-// ".NAME." where NAME is the target's own name, cut so that the hidden name with its
-// numbers and suffix still fits the name length limit.
-std::string TempPrefix(const std::string& target)
+bool FailNotRegular(const wxString& path, int error)
 {
-    const std::size_t slash = target.rfind('/');
-    return "." + (slash == std::string::npos ? target : target.substr(slash + 1)).substr(0, 200) + ".";
+    errno = error;
+    return Fail("can't save over '%s', which is not a regular file", path);
 }
 
-// Creates a new file beside target, open for writing; its name is returned in tempPath:
-// ".NAME.PID.K.tmp", the saving process's id and a count within it, so that a later save
-// can tell the file of a save that died from that of a save under way.
-// O_EXCL never reuses an existing file, and mode 0666 lets the umask decide the
-// permissions, as for any file the program creates.
-int CreateTempBeside(const std::string& target, std::string& tempPath)
+// A sticky folder that everyone may write, as /tmp: anyone may put a name there, and
+// only its owner and the folder's owner may remove or replace it.
+bool OpenToEveryone(const struct stat& folder)
 {
-    static std::atomic<unsigned> counter{0};
-    const std::string dir = DirectoryOf(target);
-    const std::string prefix = (dir == "/" ? "" : dir) + "/" + TempPrefix(target) +
-                               std::to_string(static_cast<long>(::getpid())) + ".";
-    for (int attempt = 0; attempt < 100; ++attempt)
-    {
-        tempPath = prefix + std::to_string(++counter) + ".tmp";
-        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    errno = EEXIST;
-    return -1;
+    return (folder.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
 }
+
+// Whether an entry of the folder (a link to follow, a file to write into) may be
+// trusted, by the rule of the system's protected links and files, applied here whatever
+// the machine's own setting: anywhere but in a folder open to everyone, or when it
+// belongs to the user or to the folder's owner. Someone else's entry there may have
+// been put in advance, waiting for the user's data.
+bool Trusted(const struct stat& folder, const struct stat& entry)
+{
+    return entry.st_uid == ::geteuid() || !OpenToEveryone(folder) || entry.st_uid == folder.st_uid;
+}
+
+// The folder that holds the file to write, as a descriptor, and the file's name in it:
+// every later step works from the descriptor, so that renaming or replacing a folder on
+// the way cannot send the save elsewhere half-way.
+struct Location
+{
+    Descriptor folder; // opened with O_PATH
+    std::string name;
+};
+
+// Puts the names of path on pending, first name last (to be taken first).
+void PushNames(const std::string& path, std::vector<std::string>& pending)
+{
+    std::vector<std::string> names;
+    std::size_t begin = 0;
+    while (begin <= path.size())
+    {
+        const std::size_t slash = std::min(path.find('/', begin), path.size());
+        if (slash > begin)
+            names.push_back(path.substr(begin, slash - begin));
+        begin = slash + 1;
+    }
+    pending.insert(pending.end(), names.rbegin(), names.rend());
+}
+
+std::string Join(const std::string& folder, const std::string& name)
+{
+    if (folder.empty())
+        return name;
+    return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+Descriptor OpenWalkStart(bool absolute)
+{
+    return Descriptor(::open(absolute ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+}
+
+// The link's text, read from a descriptor of the link itself: the same link as the one
+// whose owner was checked.
+bool ReadLink(int link, const struct stat& st, std::string& text)
+{
+    text.assign(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+    const ssize_t length = ::readlinkat(link, "", text.data(), text.size());
+    if (length < 0)
+        return false;
+    if (static_cast<std::size_t>(length) >= text.size())
+    {
+        errno = ENAMETOOLONG; // the link changed while it was read
+        return false;
+    }
+    text.resize(static_cast<std::size_t>(length));
+    if (text.empty())
+    {
+        errno = ENOENT;
+        return false;
+    }
+    return true;
+}
+
+// Walks path name by name as the system would, each folder opened without following a
+// link, and each symbolic link met (on the way or at the end) checked before it is
+// followed: a link someone else put in a folder open to everyone is refused. A missing
+// last name is the file to create (a dangling link gives the file it names).
+bool Locate(const wxString& shown, const std::string& path, Location& found)
+{
+    constexpr int kMostLinks = 40; // as the system allows in one path
+    if (path.empty())
+    {
+        errno = ENOENT;
+        return Fail("can't save file '%s'", shown);
+    }
+    Descriptor folder = OpenWalkStart(path[0] == '/');
+    if (!folder.Valid())
+        return Fail("can't save file '%s'", shown);
+    std::string walked = path[0] == '/' ? "/" : ""; // where the walk is, for the messages
+    std::vector<std::string> pending;
+    PushNames(path, pending);
+    bool folderNamed = path.back() == '/'; // "x/" names a folder, never a file
+    int links = 0;
+    if (pending.empty())
+        return FailNotRegular(shown, EISDIR);
+    while (!pending.empty())
+    {
+        const std::string name = pending.back();
+        pending.pop_back();
+        const bool last = pending.empty();
+        if (name == "." || name == "..")
+        {
+            if (last)
+                return FailNotRegular(shown, EISDIR);
+            if (name == "..")
+            {
+                folder = Descriptor(::openat(folder.Get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+                if (!folder.Valid())
+                    return Fail("can't save file '%s'", shown);
+                walked = Join(walked, "..");
+            }
+            continue;
+        }
+        Descriptor item(::openat(folder.Get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (!item.Valid())
+        {
+            if (errno == ENOENT && last && !folderNamed)
+            {
+                found.folder = std::move(folder);
+                found.name = name;
+                return true;
+            }
+            return Fail(last ? "can't save file '%s'" : "can't reach the folder of file '%s'", shown);
+        }
+        struct stat st;
+        if (::fstat(item.Get(), &st) != 0)
+            return Fail("can't save file '%s'", shown);
+        if (S_ISLNK(st.st_mode))
+        {
+            const std::string link = Join(walked, name);
+            struct stat holder;
+            if (::fstat(folder.Get(), &holder) != 0)
+                return Fail("can't save file '%s'", shown);
+            if (!Trusted(holder, st))
+            {
+                if (link == path)
+                    wxLogError("can't save '%s': it is a symbolic link that belongs to another user, "
+                               "in a folder where everyone may create files, and is not followed",
+                               shown);
+                else
+                    wxLogError("can't save '%s': the symbolic link '%s' on its way belongs to another "
+                               "user, in a folder where everyone may create files, and is not followed",
+                               shown, wxString(link.c_str(), wxConvFile));
+                return false;
+            }
+            std::string text;
+            if (++links > kMostLinks)
+            {
+                errno = ELOOP;
+                return Fail("can't follow the link '%s'", wxString(link.c_str(), wxConvFile));
+            }
+            if (!ReadLink(item.Get(), st, text))
+                return Fail("can't follow the link '%s'", wxString(link.c_str(), wxConvFile));
+            if (last)
+                folderNamed = text.back() == '/';
+            PushNames(text, pending);
+            if (text[0] == '/')
+            {
+                folder = OpenWalkStart(true);
+                if (!folder.Valid())
+                    return Fail("can't save file '%s'", shown);
+                walked = "/";
+            }
+            if (pending.empty()) // a link to "/"
+                return FailNotRegular(shown, EISDIR);
+            continue;
+        }
+        if (last)
+        {
+            if (folderNamed)
+                return FailNotRegular(shown, S_ISDIR(st.st_mode) ? EISDIR : ENOTDIR);
+            found.folder = std::move(folder);
+            found.name = name;
+            return true;
+        }
+        if (!S_ISDIR(st.st_mode))
+        {
+            errno = ENOTDIR;
+            return Fail("can't reach the folder of file '%s'", shown);
+        }
+        folder = std::move(item);
+        walked = Join(walked, name);
+    }
+    return FailNotRegular(shown, EISDIR); // not reached: the last name returns above
+}
+
+// The name a save of the file name gives its temporary file, up to the numbers:
+// ".NAME." where NAME is the file's own name, cut so that the hidden name with its
+// numbers and suffix still fits the name length limit.
+std::string TempPrefix(const std::string& name)
+{
+    return "." + name.substr(0, 200) + ".";
+}
+
+// A new file beside the target, in the same folder; removed again unless it took the
+// target's place.
+class Temporary
+{
+public:
+    Temporary(int folder, const std::string& target) : m_folder(folder), m_target(target) {}
+    ~Temporary() { Discard(); }
+    Temporary(const Temporary&) = delete;
+    Temporary& operator=(const Temporary&) = delete;
+
+    // Named ".NAME.PID.K.tmp", the saving process's id and a count within it, so that a
+    // later save can tell the file of a save that died from that of a save under way.
+    // O_EXCL never reuses an existing file, and mode 0666 lets the umask decide the
+    // permissions, as for any file the program creates.
+    bool Create()
+    {
+        static std::atomic<unsigned> counter{0};
+        const std::string prefix = TempPrefix(m_target) + std::to_string(static_cast<long>(::getpid())) + ".";
+        for (int attempt = 0; attempt < 100; ++attempt)
+        {
+            const std::string name = prefix + std::to_string(++counter) + ".tmp";
+            m_fd = Descriptor(::openat(m_folder, name.c_str(),
+                                       O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+            if (m_fd.Valid())
+            {
+                m_name = name;
+                return true;
+            }
+            if (errno != EEXIST)
+                return false;
+        }
+        errno = EEXIST;
+        return false;
+    }
+
+    int Fd() const { return m_fd.Get(); }
+    bool Close() { return m_fd.Close(); }
+
+    // Puts the file in the target's place, in one step.
+    bool Commit()
+    {
+        if (::renameat(m_folder, m_name.c_str(), m_folder, m_target.c_str()) != 0)
+            return false;
+        m_name.clear();
+        return true;
+    }
+
+    void Discard()
+    {
+        m_fd.Reset();
+        if (m_name.empty())
+            return;
+        const int savedErrno = errno;
+        ::unlinkat(m_folder, m_name.c_str(), 0);
+        errno = savedErrno;
+        m_name.clear();
+    }
+
+private:
+    int m_folder;
+    std::string m_target;
+    std::string m_name;
+    Descriptor m_fd;
+};
 
 // Reads a decimal number written as std::to_string writes it (no sign, no leading
 // zero) that ends at end; false for anything else or a value over max.
@@ -115,7 +360,7 @@ bool ParseNumber(const std::string& text, std::size_t begin, std::size_t end, un
     return value <= max;
 }
 
-// The process id in name when name is exactly what CreateTempBeside makes from prefix
+// The process id in name when name is exactly what Temporary::Create makes from prefix
 // (".NAME.PID.K.tmp"); 0 for any other name.
 pid_t TempFileProcess(const std::string& name, const std::string& prefix)
 {
@@ -133,36 +378,40 @@ pid_t TempFileProcess(const std::string& name, const std::string& prefix)
 }
 
 // Removes the temporary files that saves of target killed half-way left beside it,
-// and nothing else: a name exactly as CreateTempBeside makes it for target, a regular
+// and nothing else: a name exactly as Temporary::Create makes it for target, a regular
 // file of this user's with no other link, whose saving process is gone, or that nobody
-// has written for a day (its process id taken since by another process). Failures are
-// ignored: the save goes on as before.
-void RemoveStaleTemporaries(const std::string& target)
+// has written for a day (its process id taken since by another process). In a folder
+// open to everyone, no one else can own such a file, nor remove or rename the user's.
+// Failures are ignored: the save goes on as before.
+void RemoveStaleTemporaries(int folder, const std::string& target)
 {
     const int savedErrno = errno;
     const std::string prefix = TempPrefix(target);
-    DIR* folder = ::opendir(DirectoryOf(target).c_str());
-    if (folder == nullptr)
+    const int listingFd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* listing = listingFd >= 0 ? ::fdopendir(listingFd) : nullptr;
+    if (listing == nullptr)
     {
+        if (listingFd >= 0)
+            ::close(listingFd);
         errno = savedErrno;
         return;
     }
     const time_t dayAgo = std::time(nullptr) - 24 * 60 * 60;
-    while (const dirent* entry = ::readdir(folder))
+    while (const dirent* entry = ::readdir(listing))
     {
         const std::string name = entry->d_name;
         const pid_t pid = TempFileProcess(name, prefix);
         if (pid == 0)
             continue;
         struct stat st;
-        if (::fstatat(::dirfd(folder), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_nlink != 1)
+        if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+            st.st_uid != ::geteuid() || st.st_nlink != 1)
             continue;
         const bool processGone = ::kill(pid, 0) != 0 && errno == ESRCH;
         if (processGone || st.st_mtime < dayAgo)
-            ::unlinkat(::dirfd(folder), name.c_str(), 0);
+            ::unlinkat(folder, name.c_str(), 0);
     }
-    ::closedir(folder);
+    ::closedir(listing);
     errno = savedErrno;
 }
 
@@ -191,123 +440,162 @@ bool WriteAll(int fd, const std::uint8_t* data, std::size_t size)
 }
 
 // Makes the rename itself durable; a failure here leaves a complete file either way.
-void SyncDirectory(const std::string& dir)
+void SyncFolder(int folder)
 {
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
     ::fsync(fd);
     ::close(fd);
 }
 
-// Reports the current errno through the toolkit's log, after the cleanup that might
-// change it.
-bool Fail(const char* what, const wxString& path, int fd, const std::string& tempPath)
+// The content through a temporary file renamed over the target: the old file, if any,
+// stays whole until the new one is complete on disk.
+bool ReplaceThroughTemporary(const wxString& path, int folder, Temporary& temporary,
+                             const std::uint8_t* data, std::size_t size)
 {
+    if (!WriteAll(temporary.Fd(), data, size))
+        return Fail("can't write to file '%s'", path);
+    if (::fsync(temporary.Fd()) != 0)
+        return Fail("can't flush file '%s' to disk", path);
+    if (!temporary.Close())
+        return Fail("can't close file '%s'", path);
+    if (!temporary.Commit())
+        return Fail("can't replace file '%s'", path);
+    SyncFolder(folder);
+    return true;
+}
+
+// Takes the disk room for size bytes before the old content is touched, so that a full
+// disk fails here with the file as it was. The system's own reservation first; where the
+// file system has none, the file grows to its new length with zeros written past its
+// end (never over the old content). On a failure the file gets its old length back.
+bool Reserve(const wxString& path, int fd, off_t oldSize, std::size_t size)
+{
+    if (size == 0)
+        return true;
+    int result;
+    do
+        result = ::fallocate(fd, 0, 0, static_cast<off_t>(size));
+    while (result != 0 && errno == EINTR);
+    if (result != 0 && errno == EOPNOTSUPP)
+    {
+        // No growth, no room to take: the old blocks will hold the new content. After
+        // growing, the flush makes a file system that allocates late (over a network)
+        // tell a full disk now.
+        static const std::uint8_t zeros[64 * 1024] = {};
+        const off_t growth = static_cast<off_t>(size) - oldSize;
+        bool grown = growth <= 0 || ::lseek(fd, oldSize, SEEK_SET) == oldSize;
+        for (off_t left = growth; grown && left > 0; left -= static_cast<off_t>(sizeof zeros))
+            grown = WriteAll(fd, zeros, static_cast<std::size_t>(std::min<off_t>(left, sizeof zeros)));
+        result = grown && (growth <= 0 || ::fsync(fd) == 0) ? 0 : -1;
+    }
+    if (result == 0)
+        return ::lseek(fd, 0, SEEK_SET) == 0;
     const int error = errno;
-    if (fd >= 0)
-        ::close(fd);
-    if (!tempPath.empty())
-        ::unlink(tempPath.c_str());
+    if (::ftruncate(fd, oldSize) != 0)
+        wxLogSysError("can't give file '%s' its old length back", path);
     errno = error;
-    wxLogSysError(what, path);
     return false;
 }
 
-// The content through a temporary file renamed over target: the old file, if any,
-// stays whole until the new one is complete on disk.
-bool ReplaceThroughTemporary(const wxString& path, const std::string& target, int fd,
-                             const std::string& tempPath, const std::uint8_t* data,
-                             std::size_t size)
+// The content written over the file itself, as a plain write does: its inode, links,
+// owner and group stay. The old content is cut only after the new one is written.
+bool WriteInPlace(const wxString& path, Descriptor fd, const struct stat& old, const std::uint8_t* data,
+                  std::size_t size)
 {
-    if (!WriteAll(fd, data, size))
-        return Fail("can't write to file '%s'", path, fd, tempPath);
-    if (::fsync(fd) != 0)
-        return Fail("can't flush file '%s' to disk", path, fd, tempPath);
-    if (::close(fd) != 0)
-        return Fail("can't close file '%s'", path, -1, tempPath);
-    if (::rename(tempPath.c_str(), target.c_str()) != 0)
-        return Fail("can't replace file '%s'", path, -1, tempPath);
-    SyncDirectory(DirectoryOf(target));
+    if (!Reserve(path, fd.Get(), old.st_size, size))
+        return Fail("can't make room on disk for the new content of file '%s'", path);
+    if (!WriteAll(fd.Get(), data, size))
+        return Fail("can't write to file '%s'", path);
+    if (::ftruncate(fd.Get(), static_cast<off_t>(size)) != 0)
+        return Fail("can't truncate file '%s'", path);
+    if (::fsync(fd.Get()) != 0)
+        return Fail("can't flush file '%s' to disk", path);
+    if (!fd.Close())
+        return Fail("can't close file '%s'", path);
     return true;
 }
 
-// The content written over the file itself, as a plain write does: its inode, links,
-// owner and group stay.
-bool WriteInPlace(const wxString& path, int fd, const std::uint8_t* data, std::size_t size)
+bool RefuseOthersFile(const wxString& path)
 {
-    if (::ftruncate(fd, 0) != 0)
-        return Fail("can't truncate file '%s'", path, fd, std::string());
-    if (!WriteAll(fd, data, size))
-        return Fail("can't write to file '%s'", path, fd, std::string());
-    if (::fsync(fd) != 0)
-        return Fail("can't flush file '%s' to disk", path, fd, std::string());
-    if (::close(fd) != 0)
-        return Fail("can't close file '%s'", path, -1, std::string());
-    return true;
+    wxLogError("can't save '%s': the file belongs to another user, in a folder where everyone may "
+               "create files, and is not written into",
+               path);
+    return false;
 }
 } // namespace
 
 bool ReplaceFileContent(const wxString& path, const void* data, std::size_t size)
 {
     const std::uint8_t* bytes = static_cast<const std::uint8_t*>(data);
-    std::string target;
-    if (!ResolveTarget(NativePath(path), target))
-        return Fail("can't follow the link '%s'", path, -1, std::string());
+    Location at;
+    if (!Locate(path, NativePath(path), at))
+        return false;
+    const int folder = at.folder.Get();
+    struct stat holder;
+    if (::fstat(folder, &holder) != 0)
+        return Fail("can't save file '%s'", path);
 
-    std::string tempPath;
     struct stat old;
-    if (::stat(target.c_str(), &old) != 0)
+    if (::fstatat(folder, at.name.c_str(), &old, AT_SYMLINK_NOFOLLOW) != 0)
     {
         if (errno != ENOENT)
-            return Fail("can't save file '%s'", path, -1, std::string());
+            return Fail("can't save file '%s'", path);
         // A new file: it appears whole or not at all.
-        RemoveStaleTemporaries(target);
-        const int fd = CreateTempBeside(target, tempPath);
-        if (fd < 0)
-            return Fail("can't create file '%s'", path, -1, std::string());
-        return ReplaceThroughTemporary(path, target, fd, tempPath, bytes, size);
+        RemoveStaleTemporaries(folder, at.name);
+        Temporary temporary(folder, at.name);
+        if (!temporary.Create())
+            return Fail("can't create file '%s'", path);
+        return ReplaceThroughTemporary(path, folder, temporary, bytes, size);
     }
+    // Checked before opening, which for a device could act on it; checked again on the
+    // descriptor, in case the name was given to something else in between.
     if (!S_ISREG(old.st_mode))
-    {
-        errno = S_ISDIR(old.st_mode) ? EISDIR : EINVAL;
-        return Fail("can't save over '%s', which is not a regular file", path, -1, std::string());
-    }
+        return FailNotRegular(path, S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
+    if (!Trusted(holder, old))
+        return RefuseOthersFile(path);
     // Opening it for writing, without changing it, asks the system whether this user may
-    // write it; the descriptor serves for writing in place.
-    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return Fail("can't open file '%s' for writing", path, -1, std::string());
-    if (::fstat(fd, &old) != 0)
-        return Fail("can't save file '%s'", path, fd, std::string());
+    // write it; the descriptor serves for writing in place. Not through a link put there
+    // since the name was checked, and never waiting for a reader of a pipe.
+    Descriptor fd(
+        ::openat(folder, at.name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!fd.Valid())
+        return Fail("can't open file '%s' for writing", path);
+    if (::fstat(fd.Get(), &old) != 0)
+        return Fail("can't save file '%s'", path);
+    if (!S_ISREG(old.st_mode))
+        return FailNotRegular(path, EINVAL);
+    if (!Trusted(holder, old))
+        return RefuseOthersFile(path);
 
     // A new inode would cut other hard links and give the file this user as its owner.
     if (old.st_nlink == 1 && old.st_uid == ::geteuid())
     {
-        RemoveStaleTemporaries(target);
-        const int tempFd = CreateTempBeside(target, tempPath);
-        if (tempFd < 0)
+        RemoveStaleTemporaries(folder, at.name);
+        Temporary temporary(folder, at.name);
+        if (!temporary.Create())
         {
             // A folder this user may not write still lets the file be written in place;
             // any other failure (such as a full disk) must not risk the old content.
             if (errno != EACCES && errno != EPERM)
-                return Fail("can't create a temporary file to save '%s'", path, fd, std::string());
+                return Fail("can't create a temporary file to save '%s'", path);
         }
         else
         {
+            // The group first, whose change may clear the set-group-id bit, then the
+            // permissions. A replacement that cannot be given both would show the file
+            // to others, or hide it from its group: the file is written in place instead.
             struct stat created;
-            const bool sameGroup = ::fstat(tempFd, &created) == 0 && created.st_gid == old.st_gid;
-            if (sameGroup || ::fchown(tempFd, static_cast<uid_t>(-1), old.st_gid) == 0)
+            const bool sameGroup = ::fstat(temporary.Fd(), &created) == 0 && created.st_gid == old.st_gid;
+            if ((sameGroup || ::fchown(temporary.Fd(), static_cast<uid_t>(-1), old.st_gid) == 0) &&
+                ::fchmod(temporary.Fd(), old.st_mode & 07777) == 0)
             {
-                // After the group, which may clear the set-group-id bit: a replaced file
-                // keeps its permissions.
-                ::fchmod(tempFd, old.st_mode & 07777);
-                ::close(fd);
-                return ReplaceThroughTemporary(path, target, tempFd, tempPath, bytes, size);
+                fd.Reset();
+                return ReplaceThroughTemporary(path, folder, temporary, bytes, size);
             }
-            ::close(tempFd);
-            ::unlink(tempPath.c_str());
+            temporary.Discard();
         }
     }
-    return WriteInPlace(path, fd, bytes, size);
+    return WriteInPlace(path, std::move(fd), old, bytes, size);
 }

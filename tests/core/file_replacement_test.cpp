@@ -12,17 +12,28 @@
 #include <wx/log.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstddef>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,35 +55,69 @@ constexpr uid_t kRoot = 0;
 // An ordinary user and group: "nobody" and "nogroup" on this system.
 constexpr uid_t kUser = 65534;
 constexpr gid_t kUserGroup = 65534;
+// Two more ordinary users, without an entry in /etc/passwd: another user who plants
+// files and links, and the owner of a shared folder.
+constexpr uid_t kOther = 65533;
+constexpr uid_t kFolderOwner = 65532;
 
 struct Outcome
 {
     bool written = false;
     bool logged = false;
+    bool skipped = false; // prepare found the means of the test missing
 };
 
+// Takes user's identity in a child process, as an ordinary user logs in.
+bool BecomeUser(uid_t user)
+{
+    return user == kRoot ||
+           (::setgroups(0, nullptr) == 0 && ::setgid(kUserGroup) == 0 && ::setuid(user) == 0);
+}
+
+constexpr int kChildSkipped = 101;
+
 // Replaces path's content as user, in a child process; the child reports through its
-// exit status whether the call succeeded and whether it logged an error.
-Outcome ReplaceAs(uid_t user, const std::string& path, const std::string& content)
+// exit status whether the call succeeded and whether it logged an error. prepare, if
+// given, runs in the child just before the call; false skips the case.
+Outcome ReplaceAs(uid_t user, const std::string& path, const std::string& content,
+                  const std::function<bool()>& prepare = {})
 {
     const pid_t child = ::fork();
     if (child == 0)
     {
-        if (user != kRoot &&
-            (::setgroups(0, nullptr) != 0 || ::setgid(kUserGroup) != 0 || ::setuid(user) != 0))
+        if (!BecomeUser(user))
             ::_exit(100);
+        if (prepare && !prepare())
+            ::_exit(kChildSkipped);
         LogCapture log;
         const bool written = ReplaceFileContent(wxString::FromUTF8(path), content.data(), content.size());
         ::_exit((written ? 1 : 0) | (log.errors.empty() ? 0 : 2));
     }
     int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) > 3)
+    const bool ended = child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status);
+    if (ended && WEXITSTATUS(status) == kChildSkipped)
+        return {false, false, true};
+    if (!ended || WEXITSTATUS(status) > 3)
     {
         ADD_FAILURE() << "the child did not run to its end, status " << status;
         return {};
     }
     return {(WEXITSTATUS(status) & 1) != 0, (WEXITSTATUS(status) & 2) != 0};
+}
+
+// A symbolic link at path holding text, owned by owner as if owner had made it.
+void Plant(const std::string& path, const std::string& text, uid_t owner)
+{
+    fs::create_symlink(text, path);
+    ASSERT_EQ(::lchown(path.c_str(), owner, owner == kRoot ? 0 : kUserGroup), 0);
+}
+
+// A folder with the given owner and mode (the sticky bit included).
+void MakeFolder(const std::string& path, uid_t owner, mode_t mode)
+{
+    fs::create_directory(path);
+    ASSERT_EQ(::chown(path.c_str(), owner, owner == kRoot ? 0 : kUserGroup), 0);
+    ASSERT_EQ(::chmod(path.c_str(), mode), 0);
 }
 
 class FileReplacementTest : public ::testing::Test
@@ -95,6 +140,22 @@ protected:
         std::ofstream(PathOf(name), std::ios::binary) << kOld;
         ASSERT_EQ(::chown(PathOf(name).c_str(), owner, group), 0);
         ASSERT_EQ(::chmod(PathOf(name).c_str(), mode), 0);
+    }
+
+    // Everything under the folder of the test, links not followed: each path with what
+    // it is ("file", "folder", "other" or "link to " and the link's text).
+    std::map<std::string, std::string> Tree() const
+    {
+        std::map<std::string, std::string> found;
+        for (const auto& item : fs::recursive_directory_iterator(dir))
+        {
+            const std::string name = item.path().lexically_relative(dir).string();
+            if (item.is_symlink())
+                found[name] = "link to " + fs::read_symlink(item.path()).string();
+            else
+                found[name] = item.is_directory() ? "folder" : item.is_regular_file() ? "file" : "other";
+        }
+        return found;
     }
 
     std::set<std::string> Listing() const
@@ -174,6 +235,39 @@ TEST_F(FileReplacementTest, SavesAsAPlainWriteWouldWithoutRiskingTheOldContent)
          Expect::InPlace},
         {"the superuser saving a user's file: in place, owner kept", kRoot,
          [&] { MakeFile("foods.sapd", kUser, kUserGroup, 0644); }, Expect::InPlace},
+        // A sticky folder everyone may write, as /tmp: another user's file there is not
+        // written into, lest a file planted in advance receive the user's data.
+        {"another user's writable file in a sticky folder everyone may write: refused", kUser,
+         [&] {
+             ::chmod(dir.c_str(), 01777);
+             MakeFile("foods.sapd", kOther, kUserGroup, 0666);
+         },
+         Expect::Refused},
+        {"the superuser saving a user's file in a sticky folder everyone may write: refused", kRoot,
+         [&] {
+             ::chmod(dir.c_str(), 01777);
+             MakeFile("foods.sapd", kUser, kUserGroup, 0666);
+         },
+         Expect::Refused},
+        {"the folder owner's writable file in a sticky folder everyone may write: in place", kUser,
+         [&] {
+             ::chmod(dir.c_str(), 01777); // the superuser's
+             MakeFile("foods.sapd", kRoot, kRoot, 0666);
+         },
+         Expect::InPlace},
+        {"own file in a sticky folder everyone may write: through a temporary file", kUser,
+         [&] {
+             ::chmod(dir.c_str(), 01777);
+             MakeFile("foods.sapd", kUser, kUserGroup, 0644);
+         },
+         Expect::Replaced},
+        {"another user's writable file in a sticky folder only a group may write: in place", kUser,
+         [&] {
+             ::chown(dir.c_str(), kRoot, kUserGroup);
+             ::chmod(dir.c_str(), 01775);
+             MakeFile("foods.sapd", kOther, kUserGroup, 0666);
+         },
+         Expect::InPlace},
         {"the superuser saving a read-only file, as a plain write would", kRoot,
          [&] { MakeFile("foods.sapd", kRoot, kRoot, 0444); }, Expect::Replaced},
     };
@@ -256,6 +350,358 @@ TEST_F(FileReplacementTest, LinkThatCannotBeFollowedIsReported)
         EXPECT_FALSE(outcome.written);
         EXPECT_TRUE(outcome.logged);
         EXPECT_EQ(Listing(), listing);
+    }
+}
+
+// In a sticky folder everyone may write (as /tmp) a symbolic link is followed only when
+// it belongs to the user saving or to the folder's owner, whatever the machine's own
+// setting; every link on the way is checked, the last one and the folders' alike.
+TEST_F(FileReplacementTest, LinksInAFolderEveryoneMayWriteAreFollowedOnlyWhenTheirOwnerIsTrusted)
+{
+    const std::string mine = PathOf("mine");
+    const struct
+    {
+        const char* name;
+        uid_t user;                 // who saves
+        std::function<void()> plant;
+        const char* saved;          // the path saved, relative to the folder of the test
+        const char* receiver;       // the file that gets the content when the links are followed
+        bool followed;
+    } cases[] = {
+        {"another user's link: refused", kUser,
+         [&] { Plant(PathOf("shared/foods.sapd"), mine + "/foods.sapd", kOther); },
+         "shared/foods.sapd", "mine/foods.sapd", false},
+        {"the user's own link: followed", kUser,
+         [&] { Plant(PathOf("shared/foods.sapd"), mine + "/foods.sapd", kUser); },
+         "shared/foods.sapd", "mine/foods.sapd", true},
+        {"the folder owner's link: followed", kUser,
+         [&] {
+             MakeFolder(PathOf("shared"), kFolderOwner, 01777);
+             Plant(PathOf("shared/foods.sapd"), mine + "/foods.sapd", kFolderOwner);
+         },
+         "shared/foods.sapd", "mine/foods.sapd", true},
+        {"another user's link in a folder everyone may write, not sticky: followed", kUser,
+         [&] {
+             ::chmod(PathOf("shared").c_str(), 0777);
+             Plant(PathOf("shared/foods.sapd"), mine + "/foods.sapd", kOther);
+         },
+         "shared/foods.sapd", "mine/foods.sapd", true},
+        {"another user's link in a sticky folder only a group may write: followed", kUser,
+         [&] {
+             ::chmod(PathOf("shared").c_str(), 01775);
+             Plant(PathOf("shared/foods.sapd"), mine + "/foods.sapd", kOther);
+         },
+         "shared/foods.sapd", "mine/foods.sapd", true},
+        {"another user's link naming a missing file: refused, nothing created", kUser,
+         [&] { Plant(PathOf("shared/new.sapd"), mine + "/new.sapd", kOther); },
+         "shared/new.sapd", "mine/new.sapd", false},
+        {"the user's own link naming a missing file: the file created", kUser,
+         [&] { Plant(PathOf("shared/new.sapd"), "../mine/new.sapd", kUser); },
+         "shared/new.sapd", "mine/new.sapd", true},
+        {"the user's link to another user's link: refused at the second", kUser,
+         [&] {
+             Plant(PathOf("shared/foods.sapd"), "planted", kUser);
+             Plant(PathOf("shared/planted"), mine + "/foods.sapd", kOther);
+         },
+         "shared/foods.sapd", "mine/foods.sapd", false},
+        {"a link in the user's own folder to another user's link: refused", kUser,
+         [&] {
+             Plant(PathOf("mine/link.sapd"), "../shared/planted", kUser);
+             Plant(PathOf("shared/planted"), "../mine/foods.sapd", kOther);
+         },
+         "mine/link.sapd", "mine/foods.sapd", false},
+        {"another user's link to a folder, on the way: refused", kUser,
+         [&] { Plant(PathOf("shared/folder"), mine, kOther); },
+         "shared/folder/foods.sapd", "mine/foods.sapd", false},
+        {"the user's own link to a folder, on the way: followed", kUser,
+         [&] { Plant(PathOf("shared/folder"), "../mine", kUser); },
+         "shared/folder/foods.sapd", "mine/foods.sapd", true},
+        {"the superuser through a user's link in the superuser's sticky folder: refused", kRoot,
+         [&] { Plant(PathOf("shared/foods.sapd"), mine + "/foods.sapd", kUser); },
+         "shared/foods.sapd", "mine/foods.sapd", false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directory(dir);
+        MakeFolder(mine, kUser, 0755);
+        MakeFile("mine/foods.sapd", kUser, kUserGroup, 0644);
+        MakeFolder(PathOf("shared"), kRoot, 01777); // as /tmp
+        c.plant();
+        const std::map<std::string, std::string> before = Tree();
+        const bool existed = before.count(c.receiver) != 0;
+
+        const Outcome outcome = ReplaceAs(c.user, PathOf(c.saved), kNew);
+
+        EXPECT_EQ(outcome.written, c.followed);
+        EXPECT_EQ(outcome.logged, !c.followed);
+        std::map<std::string, std::string> expected = before;
+        if (c.followed)
+            expected[c.receiver] = "file";
+        EXPECT_EQ(Tree(), expected) << "the links stay as they were, nothing else is made";
+        if (c.followed || existed)
+        {
+            EXPECT_EQ(Slurp(PathOf(c.receiver)), c.followed ? kNew : kOld);
+        }
+    }
+}
+
+namespace
+{
+// In the calling process from now on, the given system calls fail with error, as on a
+// file system that lacks them; every other call goes through. False where such a
+// filter cannot be set.
+bool FailSystemCalls(std::initializer_list<long> calls, int error)
+{
+    std::vector<sock_filter> filter{BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
+    for (const long call : calls)
+    {
+        filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<__u32>(call), 0, 1));
+        filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | static_cast<__u32>(error)));
+    }
+    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    const sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+bool RefuseChangesOfPermissions()
+{
+    return FailSystemCalls({__NR_fchmod, __NR_fchmodat}, EPERM);
+}
+} // namespace
+
+// A replacement that cannot be given the file's permissions must not take its place:
+// a private file would become readable by everyone. It is written in place instead.
+TEST_F(FileReplacementTest, PermissionsThatCannotBeCopiedAreKeptByWritingInPlace)
+{
+    ::chown(dir.c_str(), kUser, kUserGroup);
+    MakeFile("foods.sapd", kUser, kUserGroup, 0600);
+    struct stat before;
+    ASSERT_EQ(::stat(PathOf("foods.sapd").c_str(), &before), 0);
+    const mode_t mask = ::umask(022);
+    const Outcome outcome = ReplaceAs(kUser, PathOf("foods.sapd"), kNew, RefuseChangesOfPermissions);
+    ::umask(mask);
+    if (outcome.skipped)
+        GTEST_SKIP() << "no system call filter can be set here";
+    EXPECT_TRUE(outcome.written);
+    EXPECT_FALSE(outcome.logged);
+    EXPECT_EQ(Slurp(PathOf("foods.sapd")), kNew);
+    struct stat after;
+    ASSERT_EQ(::stat(PathOf("foods.sapd").c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode & 07777, 0600u);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(Listing(), std::set<std::string>{"foods.sapd"});
+}
+
+// Written in place, the file keeps its old content whole when it cannot grow to the new
+// one (here a limit of the file's size, which a full disk looks like to the writer): the
+// room is taken before the old content is touched, by the system or, where the file
+// system cannot reserve room, by growing the file first.
+TEST_F(FileReplacementTest, InPlaceWriteThatCannotGrowTheFileLeavesItWhole)
+{
+    const struct
+    {
+        const char* name;
+        bool reservationMissing; // the file system has no reservation of its own
+        bool limited;            // the file may not grow to the new content's length
+    } cases[] = {
+        {"reserved by the system, no room", false, true},
+        {"reserved by growing the file, no room", true, true},
+        {"reserved by the system, room enough", false, false},
+        {"reserved by growing the file, room enough", true, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directory(dir);
+        MakeFile("foods.sapd", kUser, kUserGroup, 0644);
+        fs::create_hard_link(PathOf("foods.sapd"), PathOf("other-name.sapd")); // so in place
+        const auto prepare = [&c] {
+            if (c.limited)
+            {
+                std::signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{kOld.size() + 4, kOld.size() + 4};
+                if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                    return false;
+            }
+            return !c.reservationMissing || FailSystemCalls({__NR_fallocate}, EOPNOTSUPP);
+        };
+        const Outcome outcome = ReplaceAs(kUser, PathOf("foods.sapd"), kNew, prepare);
+        if (outcome.skipped)
+            GTEST_SKIP() << "no system call filter can be set here";
+        EXPECT_EQ(outcome.written, !c.limited);
+        EXPECT_EQ(outcome.logged, c.limited);
+        EXPECT_EQ(Slurp(PathOf("foods.sapd")), c.limited ? kOld : kNew);
+        EXPECT_EQ(Listing(), (std::set<std::string>{"foods.sapd", "other-name.sapd"}));
+    }
+}
+
+namespace
+{
+struct SaveCounts
+{
+    int written = 0;
+    int refused = 0;  // reported through the log
+    int silent = 0;   // failed without a word
+};
+
+// Saves content over path as user again and again for about duration, in a child
+// process that an alarm ends should a save block. False when the child did not end by
+// itself.
+bool SaveRepeatedlyAs(uid_t user, const std::string& path, const std::string& content,
+                      std::chrono::milliseconds duration, SaveCounts& counts)
+{
+    int report[2];
+    if (::pipe(report) != 0)
+        return false;
+    const pid_t child = ::fork();
+    if (child == 0)
+    {
+        ::close(report[0]);
+        ::alarm(static_cast<unsigned>(duration.count() / 1000 + 20));
+        if (!BecomeUser(user))
+            ::_exit(100);
+        SaveCounts mine;
+        const auto end = std::chrono::steady_clock::now() + duration;
+        while (std::chrono::steady_clock::now() < end)
+        {
+            LogCapture log;
+            if (ReplaceFileContent(wxString::FromUTF8(path), content.data(), content.size()))
+                ++mine.written;
+            else if (log.errors.empty())
+                ++mine.silent;
+            else
+                ++mine.refused;
+        }
+        const bool sent = ::write(report[1], &mine, sizeof mine) == static_cast<ssize_t>(sizeof mine);
+        ::_exit(sent ? 0 : 1);
+    }
+    ::close(report[1]);
+    const bool read =
+        child > 0 && ::read(report[0], &counts, sizeof counts) == static_cast<ssize_t>(sizeof counts);
+    ::close(report[0]);
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0 && read;
+}
+} // namespace
+
+// While one process saves a file again and again, another keeps changing what its name,
+// or a folder on its way, stands for. Each save acts on what it checked, in the folder it
+// found: it never blocks on a pipe, never writes through a link it would refuse, never
+// leaves its temporary file in another folder than the file's.
+TEST_F(FileReplacementTest, NameChangedDuringTheSaveIsNeverTakenForWhatWasChecked)
+{
+    const std::string mine = PathOf("mine");
+    const struct
+    {
+        const char* name;
+        std::function<void()> setUp;
+        std::function<void()> change; // one step of the other process, repeated
+        const char* saved;
+        bool everySaveWrites;
+        std::function<void()> check;
+    } cases[] = {
+        {"the file and a named pipe take turns",
+         [&] {
+             MakeFolder(mine, kUser, 0755);
+             MakeFile("mine/keep.sapd", kUser, kUserGroup, 0644);
+             ASSERT_EQ(::mkfifo(PathOf("mine/pipe").c_str(), 0666), 0);
+             ::chown(PathOf("mine/pipe").c_str(), kUser, kUserGroup);
+             fs::create_hard_link(PathOf("mine/keep.sapd"), PathOf("mine/foods.sapd"));
+         },
+         [&] {
+             for (const char* which : {"mine/pipe", "mine/keep.sapd"})
+             {
+                 ::link(PathOf(which).c_str(), PathOf("mine/next").c_str());
+                 ::rename(PathOf("mine/next").c_str(), PathOf("mine/foods.sapd").c_str());
+             }
+         },
+         "mine/foods.sapd", false,
+         [&] {
+             const std::string found = Slurp(PathOf("mine/keep.sapd"));
+             EXPECT_TRUE(found == kOld || found == kNew) << found;
+         }},
+        {"the file and a link to another user's link in a sticky folder take turns",
+         [&] {
+             MakeFolder(mine, kUser, 0755);
+             MakeFile("mine/keep.sapd", kUser, kUserGroup, 0644);
+             fs::create_hard_link(PathOf("mine/keep.sapd"), PathOf("mine/foods.sapd"));
+             MakeFile("mine/victim.sapd", kUser, kUserGroup, 0644);
+             fs::create_hard_link(PathOf("mine/victim.sapd"), PathOf("mine/victim-link.sapd"));
+             MakeFolder(PathOf("shared"), kRoot, 01777);
+             Plant(PathOf("shared/planted"), mine + "/victim.sapd", kOther);
+             Plant(PathOf("mine/link"), "../shared/planted", kUser);
+         },
+         [&] {
+             for (const char* which : {"mine/link", "mine/keep.sapd"})
+             {
+                 ::link(PathOf(which).c_str(), PathOf("mine/next").c_str());
+                 ::rename(PathOf("mine/next").c_str(), PathOf("mine/foods.sapd").c_str());
+             }
+         },
+         "mine/foods.sapd", false,
+         [&] { EXPECT_EQ(Slurp(PathOf("mine/victim.sapd")), kOld); }},
+        {"a link on the way names one folder, then another",
+         [&] {
+             for (const char* folder : {"a", "b"})
+             {
+                 MakeFolder(PathOf(folder), kUser, 0755);
+                 MakeFile(std::string(folder) + "/foods.sapd", kUser, kUserGroup, 0644);
+             }
+             fs::create_symlink("a", PathOf("folder"));
+         },
+         [&] {
+             for (const char* which : {"b", "a"})
+             {
+                 ::symlink(which, PathOf("next").c_str());
+                 ::rename(PathOf("next").c_str(), PathOf("folder").c_str());
+             }
+         },
+         "folder/foods.sapd", true,
+         [&] {
+             for (const char* folder : {"a", "b"})
+             {
+                 const std::string found = Slurp(PathOf(std::string(folder) + "/foods.sapd"));
+                 EXPECT_TRUE(found == kOld || found == kNew) << folder << ": " << found;
+                 std::set<std::string> names;
+                 for (const auto& item : fs::directory_iterator(PathOf(folder)))
+                     names.insert(item.path().filename().string());
+                 EXPECT_EQ(names, std::set<std::string>{"foods.sapd"}) << "in " << folder;
+             }
+         }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directory(dir);
+        c.setUp();
+        const pid_t changer = ::fork();
+        ASSERT_GE(changer, 0);
+        if (changer == 0)
+            for (;;)
+                c.change();
+
+        SaveCounts counts;
+        const bool ended =
+            SaveRepeatedlyAs(kUser, PathOf(c.saved), kNew, std::chrono::milliseconds(1000), counts);
+
+        ::kill(changer, SIGKILL);
+        ::waitpid(changer, nullptr, 0);
+        EXPECT_TRUE(ended) << "a save blocked or the saving process died";
+        EXPECT_EQ(counts.silent, 0) << "failures without a message";
+        if (c.everySaveWrites)
+        {
+            EXPECT_EQ(counts.refused, 0);
+        }
+        EXPECT_GT(counts.written + counts.refused, 0);
+        c.check();
+        std::cout << "[ figures  ] " << c.name << ": " << counts.written << " saves written, "
+                  << counts.refused << " refused\n";
     }
 }
 

@@ -197,35 +197,52 @@ std::string FullDiskCases(const std::string& dir)
 {
     const std::string path = dir + "/foods.sapd";
     std::string failures;
-    const FoodTable small = MakeCatalogue(4, 3);
+    const FoodTable small = MakeCatalogue(100, 3); // 4,000 bytes
+    const std::string secondLink = dir + "/same-foods.sapd";
     struct Case
     {
         const char* name;
         bool fillUp;      // no byte free when the save starts
+        bool inPlace;     // a second hard link: the file is written over, not replaced
         FoodTable table;  // what the save tries to write
+        bool saved;       // the save fits into what the file already holds on disk
     };
     const Case cases[] = {
-        {"a catalogue larger than the whole disk", false, MakeCatalogue(5000, 4)},
-        {"a small catalogue onto a disk with no room", true, MakeCatalogue(10, 5)},
+        {"a catalogue larger than the whole disk", false, false, MakeCatalogue(5000, 4), false},
+        {"a small catalogue onto a disk with no room", true, false, MakeCatalogue(10, 5), false},
+        {"in place, a catalogue larger than the whole disk", false, true, MakeCatalogue(5000, 4), false},
+        // 8,000 bytes over 4,000: one more block of the file system than the old file
+        {"in place, a larger catalogue onto a disk with no room", true, true, MakeCatalogue(200, 5), false},
+        {"in place, a smaller catalogue onto a disk with no room", true, true, MakeCatalogue(50, 5), true},
     };
     for (const Case& c : cases)
     {
+        ::unlink(secondLink.c_str());
+        ::unlink(path.c_str()); // what a failed case left must not fill the disk
         if (!WriteFoodFile(path, small))
             return std::string(c.name) + ": the old file could not be written";
+        if (c.inPlace && ::link(path.c_str(), secondLink.c_str()) != 0)
+            return std::string(c.name) + ": the second link could not be made";
         const Bytes old = ReadRaw(path);
         if (c.fillUp)
             FillUp(dir);
         LogCapture log;
         const bool written = WriteFoodFile(path, c.table);
-        if (written)
-            failures += std::string(c.name) + ": reported as saved\n";
-        if (log.errors.empty())
-            failures += std::string(c.name) + ": no error reported\n";
-        if (ReadRaw(path) != old)
-            failures += std::string(c.name) + ": the old file changed\n";
+        if (written != c.saved)
+            failures += std::string(c.name) + (written ? ": reported as saved\n" : ": not saved\n");
+        if (log.errors.empty() == !c.saved)
+            failures += std::string(c.name) + (c.saved ? ": an error reported\n" : ": no error reported\n");
+        const Bytes found = ReadRaw(path);
+        if (!c.saved && found != old)
+            failures += std::string(c.name) + ": the old file changed, " + std::to_string(old.size()) +
+                        " bytes became " + std::to_string(found.size()) + "\n";
+        if (c.saved && found.size() != c.table.Size() * kFoodRecordSize)
+            failures += std::string(c.name) + ": the new file is not whole\n";
+        if (c.inPlace && ReadRaw(secondLink) != found)
+            failures += std::string(c.name) + ": the second link lost the file\n";
         int others = 0;
         for (const auto& item : fs::directory_iterator(dir))
-            others += item.path().filename() != "foods.sapd" && item.path().filename() != "filler";
+            others += item.path() != path && item.path() != secondLink && item.path().filename() != "filler";
         if (others != 0)
             failures += std::string(c.name) + ": a temporary file was left\n";
         ::unlink((dir + "/filler").c_str());
