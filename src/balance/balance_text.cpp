@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
 
 namespace
 {
@@ -177,6 +178,103 @@ wxString PercentagesLabelText(const FoodEntry& totals)
     AppendValue(text, "%04.1f", Energy(totals));
     text << ' ' << EnergyUnit();
     return text;
+}
+
+std::vector<int> BalanceTabStops(const wxString& text, int charWidth, const TextWidth& width)
+{
+    // Thousands of lines hold a handful of shapes of number ("00.0", " 0.0", "000.0"):
+    // digits have one width in the fonts of a desktop, so a number is measured by its
+    // shape, once. Words (the column names) are measured as they are.
+    std::map<wxString, int> measured;
+    auto widthOf = [&measured, &width](const wxString& field) {
+        wxString shape = field;
+        bool number = true;
+        for (wxString::iterator c = shape.begin(); c != shape.end() && number; ++c)
+        {
+            if (*c >= '0' && *c <= '9')
+                *c = '0';
+            else
+                number = *c == '.' || *c == '-' || *c == ' ';
+        }
+        const wxString& key = number ? shape : field;
+        auto found = measured.find(key);
+        if (found == measured.end())
+            found = measured.emplace(key, width(key)).first;
+        return found->second;
+    };
+
+    // The widest entry of each number column that a tab follows: the second to fourth
+    // fields of a line with more after them.
+    int widest[3] = {0, 0, 0};
+    const size_t length = text.length();
+    size_t lineStart = 0;
+    while (lineStart < length)
+    {
+        size_t lineEnd = text.find('\n', lineStart);
+        if (lineEnd == wxString::npos)
+            lineEnd = length;
+        size_t fieldStart = text.find('\t', lineStart);
+        for (int field = 1; field <= 3 && fieldStart != wxString::npos && fieldStart < lineEnd;
+             ++field)
+        {
+            ++fieldStart;
+            const size_t fieldEnd = text.find('\t', fieldStart);
+            if (fieldEnd == wxString::npos || fieldEnd > lineEnd)
+                break; // the line's last field: nothing to align after it
+            int& column = widest[field - 1];
+            column = std::max(column, widthOf(text.substr(fieldStart, fieldEnd - fieldStart)));
+            fieldStart = fieldEnd;
+        }
+        lineStart = lineEnd + 1;
+    }
+
+    const int blank = width(" ");
+    std::vector<int> stops = {kBalanceNameCharacters * charWidth};
+    for (int column : widest)
+        stops.push_back(stops.back() + column + blank);
+    return stops;
+}
+
+wxString AlignedHeaderLine(const wxString& header, const std::vector<int>& stops,
+                           int available, const TextWidth& width)
+{
+    wxString line;
+    size_t word = 0;
+    const size_t length = header.length();
+    for (size_t start = header.find_first_not_of(' '); start < length && start != wxString::npos;
+         ++word)
+    {
+        size_t end = header.find(' ', start);
+        if (end == wxString::npos)
+            end = length;
+        if (word > 0)
+        {
+            const int stop = word - 1 < stops.size() ? stops[word - 1] : 0;
+            line += ' ';
+            const int reached = width(line);
+            if (reached < stop)
+            {
+                // Most of the way in one step, the last blanks one at a time.
+                const int blank = std::max(1, width(" "));
+                line.append(static_cast<size_t>((stop - reached) / blank), ' ');
+                while (width(line) < stop)
+                    line += ' ';
+            }
+        }
+        line += header.substr(start, end - start);
+        start = header.find_first_not_of(' ', end);
+    }
+
+    // Too wide: the names' column has room to spare on a header line, so the words
+    // after the first move left together, a blank at a time, down to one blank.
+    const size_t firstEnd = line.find(' ');
+    if (available > 0 && firstEnd != wxString::npos)
+    {
+        while (width(line) > available && line.length() > firstEnd + 1 &&
+               line[firstEnd + 1] == ' ')
+            line.erase(firstEnd, 1);
+    }
+    return line;
 }
 
 wxString PercentBasisLabelText()

@@ -4,6 +4,8 @@
 #include <wx/string.h>
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 class FoodEntry;
 class FoodTable;
@@ -45,6 +47,29 @@ wxString PercentagesLabelText(const FoodEntry& totals);
 
 /// "Pourcentage de " and the percentage basis, both in the current language.
 wxString PercentBasisLabelText();
+
+/// The width of a text in the pixels of the font it is shown in.
+using TextWidth = std::function<int(const wxString&)>;
+
+/// The listing's column width for names: 20 characters of charWidth pixels.
+constexpr int kBalanceNameCharacters = 20;
+
+/// Where the listing's four tab stops go, in pixels from the start of a line, so that
+/// its columns stay aligned: the names get the width of kBalanceNameCharacters
+/// characters of the font (charWidth pixels each), and each of the next three columns
+/// the width of its widest entry plus a blank (the last column needs no stop after
+/// it). text is the listing as the window shows it (BalanceText); width measures in
+/// the font it is shown in.
+std::vector<int> BalanceTabStops(const wxString& text, int charWidth, const TextWidth& width);
+
+/// The words of a header line ("Nom   Glucide ...") spaced with blanks so that each
+/// word after the first starts at its tab stop (the second word at the first stop),
+/// or a blank after the word before it where that one reaches past the stop. A line
+/// wider than available pixels (when available > 0) has the words after the first
+/// moved left, into the names' column, until it fits or they are a blank apart.
+/// width measures in the font the line is shown in.
+wxString AlignedHeaderLine(const wxString& header, const std::vector<int>& stops,
+                           int available, const TextWidth& width);
 
 /// printf-style formatting of one float, quicker than wxString::Format for long
 /// listings.
