@@ -6,6 +6,7 @@
 #include "model/nutrients.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -180,13 +181,18 @@ wxString PercentagesLabelText(const FoodEntry& totals)
     return text;
 }
 
-std::vector<int> BalanceTabStops(const wxString& text, int charWidth, const TextWidth& width)
+namespace
 {
-    // Thousands of lines hold a handful of shapes of number ("00.0", " 0.0", "000.0"):
-    // digits have one width in the fonts of a desktop, so a number is measured by its
-    // shape, once. Words (the column names) are measured as they are.
-    std::map<wxString, int> measured;
-    auto widthOf = [&measured, &width](const wxString& field) {
+// Widths of the fields of a balance text. Thousands of lines hold a handful of shapes
+// of number ("00.0", " 0.0", "000.0"): digits have one width in the fonts of a
+// desktop, so a number is measured by its shape, once. Words are measured as they are.
+class FieldWidths
+{
+public:
+    explicit FieldWidths(const TextWidth& width) : m_width(width) {}
+
+    int operator()(const wxString& field)
+    {
         wxString shape = field;
         bool number = true;
         for (wxString::iterator c = shape.begin(); c != shape.end() && number; ++c)
@@ -197,41 +203,88 @@ std::vector<int> BalanceTabStops(const wxString& text, int charWidth, const Text
                 number = *c == '.' || *c == '-' || *c == ' ';
         }
         const wxString& key = number ? shape : field;
-        auto found = measured.find(key);
-        if (found == measured.end())
-            found = measured.emplace(key, width(key)).first;
+        auto found = m_measured.find(key);
+        if (found == m_measured.end())
+            found = m_measured.emplace(key, m_width(key)).first;
         return found->second;
-    };
+    }
 
-    // The widest entry of each number column that a tab follows: the second to fourth
-    // fields of a line with more after them.
-    int widest[3] = {0, 0, 0};
-    const size_t length = text.length();
-    size_t lineStart = 0;
-    while (lineStart < length)
+private:
+    const TextWidth& m_width;
+    std::map<wxString, int> m_measured;
+};
+
+// The widest entry of each of the first four columns that a tab follows, over the
+// lines of text[from, to). The first column (the names) only when asked: measuring
+// every name of a catalogue would cost more than the rest of the listing.
+std::array<int, 4> WidestColumns(const wxString& text, size_t from, size_t to, bool firstColumn,
+                                 FieldWidths& widthOf)
+{
+    std::array<int, 4> widest = {0, 0, 0, 0};
+    size_t lineStart = from;
+    while (lineStart < to)
     {
         size_t lineEnd = text.find('\n', lineStart);
-        if (lineEnd == wxString::npos)
-            lineEnd = length;
-        size_t fieldStart = text.find('\t', lineStart);
-        for (int field = 1; field <= 3 && fieldStart != wxString::npos && fieldStart < lineEnd;
-             ++field)
+        if (lineEnd == wxString::npos || lineEnd > to)
+            lineEnd = to;
+        size_t fieldStart = lineStart;
+        for (size_t column = 0; column < widest.size(); ++column)
         {
-            ++fieldStart;
             const size_t fieldEnd = text.find('\t', fieldStart);
-            if (fieldEnd == wxString::npos || fieldEnd > lineEnd)
+            if (fieldEnd == wxString::npos || fieldEnd >= lineEnd)
                 break; // the line's last field: nothing to align after it
-            int& column = widest[field - 1];
-            column = std::max(column, widthOf(text.substr(fieldStart, fieldEnd - fieldStart)));
-            fieldStart = fieldEnd;
+            if (column > 0 || firstColumn)
+                widest[column] = std::max(
+                    widest[column], widthOf(text.substr(fieldStart, fieldEnd - fieldStart)));
+            fieldStart = fieldEnd + 1;
         }
         lineStart = lineEnd + 1;
     }
+    return widest;
+}
 
+std::vector<int> StopsFrom(int first, const std::array<int, 4>& widest, int blank)
+{
+    std::vector<int> stops = {first};
+    for (size_t column = 1; column < widest.size(); ++column)
+        stops.push_back(stops.back() + widest[column] + blank);
+    return stops;
+}
+} // namespace
+
+BalanceTabStops ComputeBalanceTabStops(const wxString& text, size_t blockStart, int charWidth,
+                                       const TextWidth& width)
+{
+    FieldWidths widthOf(width);
     const int blank = width(" ");
-    std::vector<int> stops = {kBalanceNameCharacters * charWidth};
-    for (int column : widest)
-        stops.push_back(stops.back() + column + blank);
+    blockStart = std::min(blockStart, text.length());
+    const std::array<int, 4> listing = WidestColumns(text, 0, blockStart, false, widthOf);
+    const std::array<int, 4> block =
+        WidestColumns(text, blockStart, text.length(), true, widthOf);
+
+    // The block may widen the listing's columns as far as foods' values of up to three
+    // digits would (totals of a meal, percentages); beyond that it stands apart rather
+    // than push the foods' columns out of the window.
+    const int usual = widthOf("000.0");
+    std::array<int, 4> shared = listing;
+    bool blockFits = true;
+    for (size_t column = 1; column < shared.size(); ++column)
+    {
+        blockFits = blockFits && block[column] <= std::max(listing[column], usual);
+        shared[column] = std::max(listing[column], block[column]);
+    }
+    const int names = kBalanceNameCharacters * charWidth;
+    BalanceTabStops stops;
+    if (blockFits)
+    {
+        stops.listing = StopsFrom(names, shared, blank);
+        stops.block = stops.listing;
+    }
+    else
+    {
+        stops.listing = StopsFrom(names, listing, blank);
+        stops.block = StopsFrom(block[0] + blank, block, blank);
+    }
     return stops;
 }
 

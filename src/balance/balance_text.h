@@ -54,13 +54,25 @@ using TextWidth = std::function<int(const wxString&)>;
 /// The listing's column width for names: 20 characters of charWidth pixels.
 constexpr int kBalanceNameCharacters = 20;
 
-/// Where the listing's four tab stops go, in pixels from the start of a line, so that
-/// its columns stay aligned: the names get the width of kBalanceNameCharacters
-/// characters of the font (charWidth pixels each), and each of the next three columns
-/// the width of its widest entry plus a blank (the last column needs no stop after
-/// it). text is the listing as the window shows it (BalanceText); width measures in
-/// the font it is shown in.
-std::vector<int> BalanceTabStops(const wxString& text, int charWidth, const TextWidth& width);
+/// Tab stops of the balance text, in pixels from the start of a line.
+struct BalanceTabStops
+{
+    std::vector<int> listing; // the column names' line and the foods' lines
+    std::vector<int> block;   // the group block's lines
+};
+
+/// Where the balance text's tab stops go so that its columns stay aligned. text is
+/// the whole text as the window shows it (BalanceText), its group block from
+/// blockStart on; width measures in the font it is shown in. The names get the width
+/// of kBalanceNameCharacters characters (charWidth pixels each), and each of the next
+/// three columns the width of its widest entry plus a blank (the last column needs no
+/// stop after it). The block's lines share those stops, a total under each column,
+/// as long as its entries are no wider than the column's or than a value of three
+/// digits ("000.0"); otherwise (the totals of a large catalogue) the block gets stops
+/// of its own, after its words for mass and basis rather than 20 characters, and the
+/// foods' columns stay as narrow as their values.
+BalanceTabStops ComputeBalanceTabStops(const wxString& text, size_t blockStart, int charWidth,
+                                       const TextWidth& width);
 
 /// The words of a header line ("Nom   Glucide ...") spaced with blanks so that each
 /// word after the first starts at its tab stop (the second word at the first stop),

@@ -60,16 +60,44 @@ GtkTextView* TextView(wxTextCtrl* text)
 // Tab stops in pixels of the text's font. The toolkit takes them in tenths of a
 // millimetre and turns them into pixels by the screen's physical size, which the
 // letters do not follow: from one screen to another the names overran the first stop.
+PangoTabArray* NewTabArray(const std::vector<int>& stops)
+{
+    PangoTabArray* tabs = pango_tab_array_new(static_cast<gint>(stops.size()), TRUE /*pixels*/);
+    for (size_t i = 0; i < stops.size(); ++i)
+        pango_tab_array_set_tab(tabs, static_cast<gint>(i), PANGO_TAB_LEFT, stops[i]);
+    return tabs;
+}
+
+// The stops of every line of the text.
 void SetTabStops(wxTextCtrl* text, const std::vector<int>& stops)
 {
     GtkTextView* view = TextView(text);
     if (!view)
         return;
-    PangoTabArray* tabs = pango_tab_array_new(static_cast<gint>(stops.size()), TRUE /*pixels*/);
-    for (size_t i = 0; i < stops.size(); ++i)
-        pango_tab_array_set_tab(tabs, static_cast<gint>(i), PANGO_TAB_LEFT, stops[i]);
+    PangoTabArray* tabs = NewTabArray(stops);
     gtk_text_view_set_tabs(view, tabs);
     pango_tab_array_free(tabs);
+}
+
+// Other stops for the lines from position `from` to the end.
+void SetTabStopsFrom(wxTextCtrl* text, long from, const std::vector<int>& stops)
+{
+    GtkTextView* view = TextView(text);
+    if (!view)
+        return;
+    GtkTextBuffer* buffer = gtk_text_view_get_buffer(view);
+    const char* const name = "sapidora-group-block-tabs";
+    GtkTextTag* tag = gtk_text_tag_table_lookup(gtk_text_buffer_get_tag_table(buffer), name);
+    if (!tag)
+        tag = gtk_text_buffer_create_tag(buffer, name, nullptr);
+    PangoTabArray* tabs = NewTabArray(stops);
+    g_object_set(tag, "tabs", tabs, nullptr);
+    pango_tab_array_free(tabs);
+    GtkTextIter start;
+    GtkTextIter end;
+    gtk_text_buffer_get_iter_at_offset(buffer, &start, static_cast<gint>(from));
+    gtk_text_buffer_get_end_iter(buffer, &end);
+    gtk_text_buffer_apply_tag(buffer, tag, &start, &end);
 }
 
 // How far right of the control's edge its text starts (the frame, the margin).
@@ -159,16 +187,17 @@ void BilanRepas::BuildBalanceText()
     const int group = ChosenGroup();
     wxString text =
         BalanceListing(*table, group, BalanceHeader(showsCatalogue, m_currentFileName));
+    const size_t blockStart = text.length();
     AppendGroupBalance(text);
 
     // The columns as wide as this text needs, the header line's words over them.
-    const std::vector<int> stops =
-        BalanceTabStops(text, m_text->GetCharWidth(),
-                        [this](const wxString& s) { return m_text->GetTextExtent(s).x; });
-    if (stops != m_tabStops)
+    const BalanceTabStops stops =
+        ComputeBalanceTabStops(text, blockStart, m_text->GetCharWidth(),
+                               [this](const wxString& s) { return m_text->GetTextExtent(s).x; });
+    if (stops.listing != m_tabStops)
     {
-        SetTabStops(m_text, stops);
-        m_tabStops = stops;
+        SetTabStops(m_text, stops.listing);
+        m_tabStops = stops.listing;
     }
     PlaceHeaderLine();
 
@@ -176,6 +205,8 @@ void BilanRepas::BuildBalanceText()
     // time.
     m_text->Clear();
     m_text->AppendText(text);
+    if (stops.block != stops.listing)
+        SetTabStopsFrom(m_text, static_cast<long>(blockStart), stops.block);
     m_text->SetInsertionPoint(1);
     // Appending scrolled to the end of the last line, which may be wider than the
     // area: back to the start of the lines.

@@ -85,7 +85,7 @@ private:
     wxStaticText* m_percentagesLabel = nullptr;
     wxStaticText* m_basisLabel = nullptr;
     std::unique_ptr<wxPrintData> m_printData;
-    std::vector<int> m_tabStops; // the text area's, in pixels
+    std::vector<int> m_tabStops; // the listing's (the foods' lines), in pixels
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -100,7 +100,7 @@ std::vector<int> WordStarts(const wxString& line)
 
 // The names' column is 20 characters wide (7 pixels each here); each next column is
 // as wide as its widest entry with a tab after it, plus a blank (3 pixels).
-TEST(BalanceTabStops, NamesThenEachColumnsWidestEntry)
+TEST(ComputeBalanceTabStops, NamesThenEachColumnsWidestEntry)
 {
     struct Case
     {
@@ -114,10 +114,6 @@ TEST(BalanceTabStops, NamesThenEachColumnsWidestEntry)
          L"nom\tGlu\tPro\tLip\tQt\u00E9\nPain\t49.0\t 9.0\t 3.2\t100.0\n", {140, 167, 190, 213}},
         {"the last column needs no stop", L"Pomme\t11.6\t 0.3\t 0.2\t1200.0 gr\n",
          {140, 167, 190, 213}},
-        // "15854.7" 45 pixels, in the first number column only.
-        {"a catalogue's total widens its own column",
-         L"Pain\t49.0\t 9.0\t 3.2\t100.0\nmasse\t15854.7\t 9.0\t 3.2\t52800.0 gr\n",
-         {140, 188, 211, 234}},
         {"words wider than the numbers",
          L"name\tCarb\tProt\tFat\tQty\nglu\t10.0\t 0.0\t 0.0\t100.0", {140, 169, 198, 221}},
         {"a minus sign", L"x\t-1.0\t-2.0\t-3.0\t4.0\n", {140, 164, 188, 212}},
@@ -133,21 +129,70 @@ TEST(BalanceTabStops, NamesThenEachColumnsWidestEntry)
     {
         SCOPED_TRACE(c.name);
         FakeFont font;
-        EXPECT_EQ(BalanceTabStops(c.text, 7, std::ref(font)), c.stops);
+        const wxString text = c.text;
+        const BalanceTabStops stops = ComputeBalanceTabStops(text, text.length(), 7, std::ref(font));
+        EXPECT_EQ(stops.listing, c.stops);
+        EXPECT_EQ(stops.block, c.stops);
+    }
+}
+
+// The group block's totals stand under the foods' columns while they are no wider
+// than a value of three digits ("000.0", 31 pixels) or the column's entries; a large
+// catalogue's totals get stops of their own, after the block's words, and leave the
+// foods' columns as narrow as their values.
+TEST(ComputeBalanceTabStops, TheGroupBlockUnderTheColumnsOrApart)
+{
+    const wxString foods = L"nom\tGlu\tPro\tLip\tQt\u00E9\nPain\t49.0\t 9.0\t 3.2\t100.0\n";
+    struct Case
+    {
+        const char* name;
+        wxString listing;
+        const wchar_t* block;
+        std::vector<int> listingStops;
+        std::vector<int> blockStops;
+    };
+    const Case cases[] = {
+        // "126.8" 31 pixels, "20.0" 24: the columns widen to them, the block shares.
+        {"a meal's totals", foods,
+         L"\nBilan repas\nmasse\t126.8\t 9.0\t 3.2\t100.0 gr\nPourcentage de \n"
+         L"\u00E9nergie\t80.0\t20.0\t0.0\t836.0 kJ\n",
+         {140, 174, 201, 224}, {140, 174, 201, 224}},
+        // "15854.7" 45 pixels: apart, from "énergie" (42) and a blank.
+        {"a catalogue's totals", foods,
+         L"\nBilan repas\nmasse\t15854.7\t6408.0\t14934.1\t52800.0 gr\nPourcentage de \n"
+         L"\u00E9nergie\t28.4\t11.5\t60.1\t934052.9 kJ\n",
+         {140, 167, 190, 213}, {45, 93, 134, 182}},
+        // The foods' own values of four digits make room for totals as wide.
+        {"a large meal", L"Pain\t1225.0\t225.0\t80.0\t2500.0\n",
+         L"\nBilan repas\nmasse\t1225.0\t225.0\t80.0\t2500.0 gr\n", {140, 181, 215, 242},
+         {140, 181, 215, 242}},
+        {"an empty meal", L"nom\tGlu\tPro\tLip\tQt\u00E9\n",
+         L"\nBilan repas\nmasse\t 0.0\t 0.0\t 0.0\t 0.0 gr\nPourcentage de \n"
+         L"\u00E9nergie\t0.0\t0.0\t0.0\t0.0 kJ\n",
+         {140, 163, 186, 209}, {140, 163, 186, 209}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        FakeFont font;
+        const BalanceTabStops stops =
+            ComputeBalanceTabStops(c.listing + c.block, c.listing.length(), 7, std::ref(font));
+        EXPECT_EQ(stops.listing, c.listingStops);
+        EXPECT_EQ(stops.block, c.blockStops);
     }
 }
 
 // Thousands of lines hold a handful of shapes of number: measuring stays cheap for a
 // catalogue of any size.
-TEST(BalanceTabStops, MeasuresEachShapeOfNumberOnce)
+TEST(ComputeBalanceTabStops, MeasuresEachShapeOfNumberOnce)
 {
     wxString text = L"nom\tGlu\tPro\tLip\tQt\u00E9\n";
     for (int i = 0; i < 20000; ++i)
         text << wxString::Format("Aliment %05d\t%4.1f\t%4.1f\t%4.1f\t100.0\n", i, i % 1000 / 10.0,
                                  i % 97 / 10.0, i % 13 / 10.0);
     FakeFont font;
-    const std::vector<int> stops = BalanceTabStops(text, 7, std::ref(font));
-    EXPECT_EQ(stops, (std::vector<int>{140, 167, 190, 213}));
+    const BalanceTabStops stops = ComputeBalanceTabStops(text, text.length(), 7, std::ref(font));
+    EXPECT_EQ(stops.listing, (std::vector<int>{140, 167, 190, 213}));
     EXPECT_LT(font.calls, 20);
 }
 

@@ -395,8 +395,10 @@ TEST_F(BilanRepasTest, ControlsPlacedAndStyled)
 }
 
 // Names of up to 20 characters keep every number in its column, on every line and at
-// every width of the window; the header line starts where the text does. At the
-// default size a meal's lines show whole, as do the header line and the value labels,
+// every width of the window; the group block's totals stand under the columns, or in
+// columns of their own when a large catalogue's would push the foods' out of the
+// window. The header line starts where the text does. At the default size every line
+// of a meal and of a catalogue of 527 foods shows whole, and so does the header line,
 // in the three languages.
 TEST_F(BilanRepasTest, ColumnsStayAlignedAtEveryWidth)
 {
@@ -410,44 +412,61 @@ TEST_F(BilanRepasTest, ColumnsStayAlignedAtEveryWidth)
         {"en_US.UTF-8", {"Name", "Carbohyd", "Protein", "Fat", "Qty"}},
         {"es_ES.UTF-8", {"Nombre", L"Gl\u00FAcido", L"prote\u00EDna", L"L\u00EDpidos", "Qtd"}},
     };
+    struct Listing
+    {
+        const char* name;
+        bool catalogue;
+        bool totalsUnderTheColumns;
+        void (*fill)();
+    };
+    const Listing listings[] = {
+        // Names of 20 characters, capitals and digits among them, and a quantity of
+        // four digits.
+        {"meal", false, true,
+         [] {
+             Meal().Insert("Amaranth seed, black", NutrientValues{2, 65.2f, 13.6f, 7.0f, 150.0f});
+             Meal().Insert("MOZZARELLA DI BUFALA", NutrientValues{1, 1.0f, 20.0f, 24.0f, 125.0f});
+             Meal().Insert("Riz basmati 2022 n17", NutrientValues{2, 78.0f, 7.0f, 0.6f, 80.0f});
+             Meal().Insert("Pomme", NutrientValues{4, 11.6f, 0.3f, 0.2f, 1200.0f});
+         }},
+        // Totals of five digits.
+        {"catalogue", true, false,
+         [] {
+             for (int i = 0; i < 527; ++i)
+                 Catalogue().Insert(wxString::Format("Amaranth seed, %05d", i),
+                                    NutrientValues{i % 7, 65.2f, 13.6f, 7.0f, 100.0f});
+         }},
+    };
     const wxSize defaultSize(300, 350);
     for (const Language& language : languages)
     {
-        SCOPED_TRACE(language.lang);
-        if (m_frame)
+        for (const Listing& listing : listings)
         {
-            m_frame->Destroy();
-            YieldFor(10);
-            m_frame = nullptr;
-        }
-        ResetProgramState();
-        Start(language.lang);
-        // Names of 20 characters, capitals and digits among them, and a quantity of
-        // four digits.
-        Meal().Insert("Amaranth seed, black", NutrientValues{2, 65.2f, 13.6f, 7.0f, 150.0f});
-        Meal().Insert("MOZZARELLA DI BUFALA", NutrientValues{1, 1.0f, 20.0f, 24.0f, 125.0f});
-        Meal().Insert("Riz basmati 2022 n17", NutrientValues{2, 78.0f, 7.0f, 0.6f, 80.0f});
-        Meal().Insert("Pomme", NutrientValues{4, 11.6f, 0.3f, 0.2f, 1200.0f});
-        Show(MainIds().mealBalance);
-        BilanRepas* w = Balance();
-        wxTextCtrl* text = w->TextArea();
+            SCOPED_TRACE(listing.name);
+            SCOPED_TRACE(language.lang);
+            if (m_frame)
+            {
+                m_frame->Destroy();
+                YieldFor(10);
+                m_frame = nullptr;
+            }
+            ResetProgramState();
+            Start(language.lang);
+            listing.fill();
+            Show(listing.catalogue ? MainIds().availableFoods : MainIds().mealBalance);
+            BilanRepas* w = Balance();
+            wxTextCtrl* text = w->TextArea();
 
-        std::vector<int> headerOffsets;
-        for (const wxSize& size : {defaultSize, wxSize(220, 350), wxSize(700, 500)})
-        {
-            SCOPED_TRACE(size.x);
-            w->SetSize(size);
-            YieldFor(50);
-            w->Refresh(true);
-            w->Update();
-            ASSERT_FALSE(w->relayoutRequested);
-
-            // Where each field after a tab starts, line by line: the same x in a column.
+            // Where each field after a tab starts, line by line, the foods' lines (with
+            // the column names') and the group block's lines apart.
             const wxString value = text->GetValue();
-            std::vector<std::vector<long>> fieldStarts;
+            std::vector<std::vector<long>> foodLines;
+            std::vector<std::vector<long>> blockLines;
             long lineStart = 0;
+            bool inBlock = false;
             for (const wxString& line : wxSplit(value, '\n', '\0'))
             {
+                inBlock = inBlock || line.empty();
                 std::vector<long> starts;
                 for (size_t i = 0; i < line.length(); ++i)
                 {
@@ -455,69 +474,93 @@ TEST_F(BilanRepasTest, ColumnsStayAlignedAtEveryWidth)
                         starts.push_back(lineStart + static_cast<long>(i) + 1);
                 }
                 if (starts.size() == 4)
-                    fieldStarts.push_back(starts);
+                    (inBlock ? blockLines : foodLines).push_back(starts);
                 lineStart += static_cast<long>(line.length()) + 1;
             }
-            ASSERT_EQ(fieldStarts.size(), 7u); // column names, 4 foods, 2 lines of the block
-            // GTK lays the lines out when it is idle.
-            ASSERT_TRUE(
-                WaitFor([&] { return text->PositionToCoords(fieldStarts.back()[3]).x > 0; }));
-            for (size_t column = 0; column < 4; ++column)
-            {
-                SCOPED_TRACE(column);
-                const int x = text->PositionToCoords(fieldStarts[0][column]).x;
-                EXPECT_GT(x, 0);
-                for (const std::vector<long>& starts : fieldStarts)
-                    EXPECT_EQ(text->PositionToCoords(starts[column]).x, x)
-                        << value.Mid(starts[column], 6).utf8_string();
-            }
+            ASSERT_GE(foodLines.size(), 5u);
+            ASSERT_EQ(blockLines.size(), 2u); // mass, then basis
 
-            // The header line starts where the text does, at every width.
-            wxStaticText* header = w->HeaderLine();
-            headerOffsets.push_back(header->GetPosition().x - text->GetPosition().x);
-            EXPECT_EQ(Words(header->GetLabel()), language.header);
-            // Its second word over the first number column (blanks are some pixels
-            // wide): at the column when there is room, a blank or two to its left at
-            // the default width (narrower, the words move further left, into the names'
-            // column, to stay in the window).
-            const wxString label = header->GetLabel();
-            const size_t second = label.find_first_not_of(' ', label.find(' '));
-            const int secondX = header->GetTextExtent(label.Left(second)).x;
-            const int column = text->PositionToCoords(fieldStarts[0][0]).x -
-                               text->PositionToCoords(0).x;
-            const int blank = header->GetTextExtent(" ").x;
-            if (size.x > defaultSize.x)
+            std::vector<int> headerOffsets;
+            for (const wxSize& size : {defaultSize, wxSize(220, 350), wxSize(700, 500)})
             {
-                EXPECT_GE(secondX, column);
-                EXPECT_LT(secondX, column + blank);
-            }
-            else if (size == defaultSize)
-            {
-                EXPECT_NEAR(secondX, column, 2 * blank);
-            }
+                SCOPED_TRACE(size.x);
+                w->SetSize(size);
+                YieldFor(50);
+                w->Refresh(true);
+                w->Update();
+                ASSERT_FALSE(w->relayoutRequested);
+                // GTK lays the lines out when it is idle.
+                ASSERT_TRUE(WaitFor(
+                    [&] { return text->PositionToCoords(blockLines.back()[3]).x > 0; }, 5000));
 
-            if (size == defaultSize)
-            {
-                // Whole: the header line in the window, every line of the text in view.
-                EXPECT_LE(header->GetTextExtent(label).x, header->GetSize().x);
-                EXPECT_LE(header->GetPosition().x + header->GetTextExtent(label).x,
-                          w->GetClientSize().x);
-                GdkRectangle visible;
-                gtk_text_view_get_visible_rect(
-                    GTK_TEXT_VIEW(gtk_bin_get_child(GTK_BIN(text->GetHandle()))), &visible);
-                for (const std::vector<long>& starts : fieldStarts)
+                auto columns = [text](const std::vector<std::vector<long>>& lines) {
+                    std::vector<int> xs;
+                    for (long start : lines.front())
+                        xs.push_back(text->PositionToCoords(start).x);
+                    for (const std::vector<long>& starts : lines)
+                    {
+                        for (size_t column = 0; column < starts.size(); ++column)
+                            EXPECT_EQ(text->PositionToCoords(starts[column]).x, xs[column])
+                                << "column " << column;
+                    }
+                    return xs;
+                };
+                const std::vector<int> foodColumns = columns(foodLines);
+                const std::vector<int> blockColumns = columns(blockLines);
+                if (listing.totalsUnderTheColumns)
                 {
-                    const long end = value.find('\n', starts[3]);
-                    EXPECT_LE(text->PositionToCoords(end).x, visible.width)
-                        << value.Mid(starts[0], end - starts[0]).utf8_string();
+                    EXPECT_EQ(blockColumns, foodColumns);
+                }
+
+                // The header line starts where the text does, at every width.
+                wxStaticText* header = w->HeaderLine();
+                headerOffsets.push_back(header->GetPosition().x - text->GetPosition().x);
+                const wxString label = header->GetLabel();
+                EXPECT_EQ(Words(label), language.header);
+                // Its second word over the first number column (blanks are some pixels
+                // wide): at the column when there is room, a blank or two to its left at
+                // the default width (narrower, the words move further left, into the
+                // names' column, to stay in the window).
+                const size_t second = label.find_first_not_of(' ', label.find(' '));
+                const int secondX = header->GetTextExtent(label.Left(second)).x;
+                const int column = foodColumns[0] - text->PositionToCoords(0).x;
+                const int blank = header->GetTextExtent(" ").x;
+                if (size.x > defaultSize.x)
+                {
+                    EXPECT_GE(secondX, column);
+                    EXPECT_LT(secondX, column + blank);
+                }
+                else if (size == defaultSize)
+                {
+                    EXPECT_NEAR(secondX, column, 2 * blank);
+                }
+
+                if (size == defaultSize)
+                {
+                    // Whole: the header line in the window, every line of the text in view.
+                    EXPECT_LE(header->GetTextExtent(label).x, header->GetSize().x);
+                    EXPECT_LE(header->GetPosition().x + header->GetTextExtent(label).x,
+                              w->GetClientSize().x);
+                    GdkRectangle visible;
+                    gtk_text_view_get_visible_rect(
+                        GTK_TEXT_VIEW(gtk_bin_get_child(GTK_BIN(text->GetHandle()))), &visible);
+                    for (const auto* lines : {&foodLines, &blockLines})
+                    {
+                        for (const std::vector<long>& starts : *lines)
+                        {
+                            const long end = value.find('\n', starts[3]);
+                            EXPECT_LE(text->PositionToCoords(end).x, visible.width)
+                                << value.Mid(starts[0], end - starts[0]).utf8_string();
+                        }
+                    }
                 }
             }
+            // The text area's frame and margin apart, the same at every width.
+            for (int offset : headerOffsets)
+                EXPECT_EQ(offset, headerOffsets.front());
+            EXPECT_GE(headerOffsets.front(), 0);
+            EXPECT_LE(headerOffsets.front(), 4);
         }
-        // The text area's frame and margin apart, the same at every width.
-        for (int offset : headerOffsets)
-            EXPECT_EQ(offset, headerOffsets.front());
-        EXPECT_GE(headerOffsets.front(), 0);
-        EXPECT_LE(headerOffsets.front(), 4);
     }
 }
 
