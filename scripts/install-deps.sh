@@ -10,6 +10,8 @@ packages=(g++ cmake make pkg-config libwxgtk3.2-dev libgtk-3-dev libpango1.0-dev
           # the driving of the installed program
           dpkg-dev lintian desktop-file-utils appstream shared-mime-info libxml2-utils
           man-db file xdotool
+          # the checks of the printed listing (pdftotext, pdfinfo)
+          poppler-utils
           # the fuzzers
           clang libclang-rt-14-dev)
 missing=()

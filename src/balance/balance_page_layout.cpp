@@ -36,6 +36,16 @@ void PrintTo(const PrintedCell& c, std::ostream* os)
     *os << "{" << c.column << ", " << c.row << ", \"" << c.text.utf8_string() << "\"}";
 }
 
+BalancePageFit FitBalancePage(double width, double height, double cellWidth, double cellHeight)
+{
+    BalancePageFit fit;
+    const double gridWidth = (kBalanceGridColumns - kBalanceFirstTextColumn) * cellWidth;
+    if (width > 0.0 && gridWidth > 0.0 && gridWidth > width)
+        fit.scale = width / gridWidth;
+    fit.lines = BalanceLinesPerPage(height, cellHeight, fit.scale);
+    return fit;
+}
+
 int BalanceLinesPerPage(double height, double charHeight, double scaleY)
 {
     const double lines = height / (charHeight * scaleY + 0.01);

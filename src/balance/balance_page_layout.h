@@ -22,10 +22,30 @@ constexpr int kBalanceRightColumn = 35;
 constexpr int kBalanceFirstFoodRow = 3;
 /// Column of the group summary's lines.
 constexpr int kBalanceSummaryColumn = 17;
+/// The first column that carries text: columns 0 and 1 stay blank.
+constexpr int kBalanceFirstTextColumn = 2;
+/// Cells across the printed listing: the right column's quantity, at column 67, gets
+/// five cells like every number before it.
+constexpr int kBalanceGridColumns = kBalanceRightColumn + 37;
 
-/// Lines per page for a DC height in device pixels, the font's character height and
-/// the vertical user scale: trunc(height / (charHeight * scaleY + 0.01)) + 1.
+/// Lines per page for a height, the font's character height and the vertical scale
+/// the font is drawn at: trunc(height / (charHeight * scaleY + 0.01)) + 1.
 int BalanceLinesPerPage(double height, double charHeight, double scaleY);
+
+/// How the listing fits the area of the page it may print in.
+struct BalancePageFit
+{
+    double scale = 1.0; // times the page font's own size, at most 1
+    int lines = 1;      // L
+};
+
+/// The area is width x height and a cell (the page font's "Q") cellWidth x
+/// cellHeight, both at the font's own size. The listing shrinks, never grows, until
+/// the columns that carry text (kBalanceFirstTextColumn to kBalanceGridColumns) fit
+/// the width; L is then the lines of the area's height at that size:
+/// BalanceLinesPerPage(height, cellHeight, scale). An area or a cell without width
+/// keeps the font's size.
+BalancePageFit FitBalancePage(double width, double height, double cellWidth, double cellHeight);
 
 /// Foods per column: lines - 10, or 0 when the page has no room for a food row.
 int BalanceRowsPerColumn(int lines);

@@ -6,9 +6,11 @@
 #include "model/nutrients.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
 
 namespace
 {
@@ -177,6 +179,155 @@ wxString PercentagesLabelText(const FoodEntry& totals)
     AppendValue(text, "%04.1f", Energy(totals));
     text << ' ' << EnergyUnit();
     return text;
+}
+
+namespace
+{
+// Widths of the fields of a balance text. Thousands of lines hold a handful of shapes
+// of number ("00.0", " 0.0", "000.0"): digits have one width in the fonts of a
+// desktop, so a number is measured by its shape, once. Words are measured as they are.
+class FieldWidths
+{
+public:
+    explicit FieldWidths(const TextWidth& width) : m_width(width) {}
+
+    int operator()(const wxString& field)
+    {
+        wxString shape = field;
+        bool number = true;
+        for (wxString::iterator c = shape.begin(); c != shape.end() && number; ++c)
+        {
+            if (*c >= '0' && *c <= '9')
+                *c = '0';
+            else
+                number = *c == '.' || *c == '-' || *c == ' ';
+        }
+        const wxString& key = number ? shape : field;
+        auto found = m_measured.find(key);
+        if (found == m_measured.end())
+            found = m_measured.emplace(key, m_width(key)).first;
+        return found->second;
+    }
+
+private:
+    const TextWidth& m_width;
+    std::map<wxString, int> m_measured;
+};
+
+// The widest entry of each of the first four columns that a tab follows, over the
+// lines of text[from, to). The first column (the names) only when asked: measuring
+// every name of a catalogue would cost more than the rest of the listing.
+std::array<int, 4> WidestColumns(const wxString& text, size_t from, size_t to, bool firstColumn,
+                                 FieldWidths& widthOf)
+{
+    std::array<int, 4> widest = {0, 0, 0, 0};
+    size_t lineStart = from;
+    while (lineStart < to)
+    {
+        size_t lineEnd = text.find('\n', lineStart);
+        if (lineEnd == wxString::npos || lineEnd > to)
+            lineEnd = to;
+        size_t fieldStart = lineStart;
+        for (size_t column = 0; column < widest.size(); ++column)
+        {
+            const size_t fieldEnd = text.find('\t', fieldStart);
+            if (fieldEnd == wxString::npos || fieldEnd >= lineEnd)
+                break; // the line's last field: nothing to align after it
+            if (column > 0 || firstColumn)
+                widest[column] = std::max(
+                    widest[column], widthOf(text.substr(fieldStart, fieldEnd - fieldStart)));
+            fieldStart = fieldEnd + 1;
+        }
+        lineStart = lineEnd + 1;
+    }
+    return widest;
+}
+
+std::vector<int> StopsFrom(int first, const std::array<int, 4>& widest, int blank)
+{
+    std::vector<int> stops = {first};
+    for (size_t column = 1; column < widest.size(); ++column)
+        stops.push_back(stops.back() + widest[column] + blank);
+    return stops;
+}
+} // namespace
+
+BalanceTabStops ComputeBalanceTabStops(const wxString& text, size_t blockStart, int charWidth,
+                                       const TextWidth& width)
+{
+    FieldWidths widthOf(width);
+    const int blank = width(" ");
+    blockStart = std::min(blockStart, text.length());
+    const std::array<int, 4> listing = WidestColumns(text, 0, blockStart, false, widthOf);
+    const std::array<int, 4> block =
+        WidestColumns(text, blockStart, text.length(), true, widthOf);
+
+    // The block may widen the listing's columns as far as foods' values of up to three
+    // digits would (totals of a meal, percentages); beyond that it stands apart rather
+    // than push the foods' columns out of the window.
+    const int usual = widthOf("000.0");
+    std::array<int, 4> shared = listing;
+    bool blockFits = true;
+    for (size_t column = 1; column < shared.size(); ++column)
+    {
+        blockFits = blockFits && block[column] <= std::max(listing[column], usual);
+        shared[column] = std::max(listing[column], block[column]);
+    }
+    const int names = kBalanceNameCharacters * charWidth;
+    BalanceTabStops stops;
+    if (blockFits)
+    {
+        stops.listing = StopsFrom(names, shared, blank);
+        stops.block = stops.listing;
+    }
+    else
+    {
+        stops.listing = StopsFrom(names, listing, blank);
+        stops.block = StopsFrom(block[0] + blank, block, blank);
+    }
+    return stops;
+}
+
+wxString AlignedHeaderLine(const wxString& header, const std::vector<int>& stops,
+                           int available, const TextWidth& width)
+{
+    wxString line;
+    size_t word = 0;
+    const size_t length = header.length();
+    for (size_t start = header.find_first_not_of(' '); start < length && start != wxString::npos;
+         ++word)
+    {
+        size_t end = header.find(' ', start);
+        if (end == wxString::npos)
+            end = length;
+        if (word > 0)
+        {
+            const int stop = word - 1 < stops.size() ? stops[word - 1] : 0;
+            line += ' ';
+            const int reached = width(line);
+            if (reached < stop)
+            {
+                // Most of the way in one step, the last blanks one at a time.
+                const int blank = std::max(1, width(" "));
+                line.append(static_cast<size_t>((stop - reached) / blank), ' ');
+                while (width(line) < stop)
+                    line += ' ';
+            }
+        }
+        line += header.substr(start, end - start);
+        start = header.find_first_not_of(' ', end);
+    }
+
+    // Too wide: the names' column has room to spare on a header line, so the words
+    // after the first move left together, a blank at a time, down to one blank.
+    const size_t firstEnd = line.find(' ');
+    if (available > 0 && firstEnd != wxString::npos)
+    {
+        while (width(line) > available && line.length() > firstEnd + 1 &&
+               line[firstEnd + 1] == ' ')
+            line.erase(firstEnd, 1);
+    }
+    return line;
 }
 
 wxString PercentBasisLabelText()

@@ -4,6 +4,8 @@
 #include <wx/string.h>
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 class FoodEntry;
 class FoodTable;
@@ -45,6 +47,41 @@ wxString PercentagesLabelText(const FoodEntry& totals);
 
 /// "Pourcentage de " and the percentage basis, both in the current language.
 wxString PercentBasisLabelText();
+
+/// The width of a text in the pixels of the font it is shown in.
+using TextWidth = std::function<int(const wxString&)>;
+
+/// The listing's column width for names: 20 characters of charWidth pixels.
+constexpr int kBalanceNameCharacters = 20;
+
+/// Tab stops of the balance text, in pixels from the start of a line.
+struct BalanceTabStops
+{
+    std::vector<int> listing; // the column names' line and the foods' lines
+    std::vector<int> block;   // the group block's lines
+};
+
+/// Where the balance text's tab stops go so that its columns stay aligned. text is
+/// the whole text as the window shows it (BalanceText), its group block from
+/// blockStart on; width measures in the font it is shown in. The names get the width
+/// of kBalanceNameCharacters characters (charWidth pixels each), and each of the next
+/// three columns the width of its widest entry plus a blank (the last column needs no
+/// stop after it). The block's lines share those stops, a total under each column,
+/// as long as its entries are no wider than the column's or than a value of three
+/// digits ("000.0"); otherwise (the totals of a large catalogue) the block gets stops
+/// of its own, after its words for mass and basis rather than 20 characters, and the
+/// foods' columns stay as narrow as their values.
+BalanceTabStops ComputeBalanceTabStops(const wxString& text, size_t blockStart, int charWidth,
+                                       const TextWidth& width);
+
+/// The words of a header line ("Nom   Glucide ...") spaced with blanks so that each
+/// word after the first starts at its tab stop (the second word at the first stop),
+/// or a blank after the word before it where that one reaches past the stop. A line
+/// wider than available pixels (when available > 0) has the words after the first
+/// moved left, into the names' column, until it fits or they are a blank apart.
+/// width measures in the font the line is shown in.
+wxString AlignedHeaderLine(const wxString& header, const std::vector<int>& stops,
+                           int available, const TextWidth& width);
 
 /// printf-style formatting of one float, quicker than wxString::Format for long
 /// listings.

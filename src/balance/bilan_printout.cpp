@@ -6,35 +6,48 @@
 #include <wx/brush.h>
 #include <wx/dc.h>
 
+#include <cmath>
+
 BilanPrintout::BilanPrintout(const wxString& title, const FoodTable& table, std::int32_t group)
     : BasePrintout(title), m_table(table), m_group(group), m_listed(ListedFoods(table, group))
 {
 }
 
-int BilanPrintout::LinesPerPage()
+BilanPrintout::PageLayout BilanPrintout::MakeLayout() const
 {
-    const wxDC* dc = GetDC();
-    if (!dc)
-        return BalanceLinesPerPage(10.0, 10.0, 1.0);
-    double scaleX = 1.0;
-    double scaleY = 1.0;
-    dc->GetUserScale(&scaleX, &scaleY);
-    return BalanceLinesPerPage(dc->GetSize().GetHeight(), dc->GetCharHeight(), scaleY);
+    PageLayout layout;
+    layout.cell = PageFontCell();
+    const PageRect area = PrintArea();
+    if (area.width <= 0.0 || area.height <= 0.0)
+        return layout; // no page yet: a single line, as without a DC
+    const BalancePageFit fit = FitBalancePage(area.width, area.height, layout.cell.x,
+                                              layout.cell.y);
+    layout.scale = fit.scale;
+    layout.lines = fit.lines;
+    // The text, from column 2, starts at the left margin; the blank columns before it
+    // lie in the margin.
+    layout.origin = wxPoint(
+        static_cast<int>(std::lround(area.x / fit.scale)) - kBalanceFirstTextColumn * layout.cell.x,
+        static_cast<int>(std::lround(area.y / fit.scale)));
+    return layout;
 }
 
-int BilanPrintout::CountPages()
+int BilanPrintout::CountPages() const
 {
-    return BalancePageCount(m_listed.size(), LinesPerPage());
+    return BalancePageCount(m_listed.size(), m_layout.lines);
 }
 
 void BilanPrintout::OnPreparePrinting()
 {
     SetupPageDC();
+    m_layout = MakeLayout();
     m_pageCount = CountPages();
 }
 
 bool BilanPrintout::HasPage(int page)
 {
+    // The preview asks while it holds no DC (to enable its buttons, to go to a typed
+    // page): the answer comes from the layout, which needs none.
     return page >= 1 && page <= CountPages();
 }
 
@@ -51,17 +64,23 @@ bool BilanPrintout::OnPrintPage(int page)
     if (!dc)
         return false;
     SetupPageDC();
+    double scaleX = 1.0;
+    double scaleY = 1.0;
+    dc->GetUserScale(&scaleX, &scaleY);
+    dc->SetUserScale(scaleX * m_layout.scale, scaleY * m_layout.scale);
+    dc->SetLogicalOrigin(-m_layout.origin.x, -m_layout.origin.y);
 
-    // A white page: the rectangle spans the DC's pixels taken as logical units.
+    // A white page framed at its edges: the DC's whole extent, in logical units. The
+    // rectangle whitens the page itself: a printer DC's background is painted with a
+    // compositing operator that PDF lacks, and the page would come out as one image.
     dc->SetBrush(*wxWHITE_BRUSH);
-    dc->SetBackground(*wxWHITE_BRUSH);
-    dc->Clear();
     const wxSize size = dc->GetSize();
-    dc->DrawRectangle(0, 0, size.GetWidth(), size.GetHeight());
+    dc->DrawRectangle(dc->DeviceToLogicalX(0), dc->DeviceToLogicalY(0),
+                      dc->DeviceToLogicalXRel(size.GetWidth()),
+                      dc->DeviceToLogicalYRel(size.GetHeight()));
 
-    const int lines = LinesPerPage();
     for (const PrintedCell& cell :
-         BalancePageCells(m_listed, m_table, m_group, lines, page, m_pageCount))
-        DrawTextAtCell(*dc, cell.text, cell.column, cell.row);
+         BalancePageCells(m_listed, m_table, m_group, m_layout.lines, page, m_pageCount))
+        DrawTextAtCell(*dc, cell.text, cell.column, cell.row, m_layout.cell);
     return true;
 }

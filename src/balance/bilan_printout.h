@@ -10,7 +10,8 @@
 class FoodTable;
 
 /// The meal balance on paper: the listed foods of one group in two columns of
-/// character cells, the group summary under the last page's foods.
+/// character cells, the group summary under the last page's foods, inside the page
+/// set-up's margins.
 class BilanPrintout : public BasePrintout
 {
 public:
@@ -25,16 +26,33 @@ public:
     void GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int* selPageTo) override;
     bool OnPrintPage(int page) override;
 
-    /// Lines per page on the current DC (1 without a DC).
-    int LinesPerPage();
-    /// Pages the current DC needs, computed afresh.
-    int CountPages();
+    /// How a page is laid out, from the page set-up alone (never from the DC, which the
+    /// preview lends only while it draws a page and which differs with the zoom): the
+    /// first line and the first text column start at the corner of the area inside the
+    /// margins, and the grid shrinks until the two columns fit its width.
+    struct PageLayout
+    {
+        double scale = 1.0; // times the page scale of SetupPageDC
+        wxPoint origin;     // the grid's corner, logical units at that scale
+        wxSize cell;        // a cell, logical units at that scale
+        int lines = 1;      // L
+    };
+    /// The layout OnPreparePrinting settled (one line before it, or without a page).
+    const PageLayout& Layout() const { return m_layout; }
+
+    /// Lines per page (1 until OnPreparePrinting found a page).
+    int LinesPerPage() const { return m_layout.lines; }
+    /// Pages the listed foods need on that layout, computed afresh.
+    int CountPages() const;
     int StoredPageCount() const { return m_pageCount; }
 
 private:
+    PageLayout MakeLayout() const;
+
     int m_pageCount = 1;
     const FoodTable& m_table;
     std::int32_t m_group;
     // Read once: every page and the page count look them up.
     std::vector<FoodEntry> m_listed;
+    PageLayout m_layout;
 };

@@ -4,6 +4,7 @@
 #include "balance/balance_text.h"
 #include "balance/bilan_printout.h"
 #include "i18n/translation_dictionary.h"
+#include "layout/per_mille.h"
 #include "model/food_table.h"
 #include "model/nutrients.h"
 #include "print/print_preview.h"
@@ -15,6 +16,10 @@
 #include <wx/dcclient.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+
+#include <gtk/gtk.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -39,8 +44,79 @@ const BalanceIdentifiers& BalanceIds()
     return ids;
 }
 
-// Tab stops of the text area, in tenths of a millimetre.
-const int kTabStops[] = {300, 400, 500, 600, 700};
+// The heading above the listing's columns, in French; BuildBalanceText spaces its
+// translation to the columns.
+const wchar_t* const kHeaderLine =
+    L"Nom                         Glucide   Protides  Lipides   Qt\u00E9";
+
+// The text view inside a multi-line text control.
+GtkTextView* TextView(wxTextCtrl* text)
+{
+    GtkWidget* scrolled = text->GetHandle();
+    GtkWidget* view = GTK_IS_BIN(scrolled) ? gtk_bin_get_child(GTK_BIN(scrolled)) : nullptr;
+    return view && GTK_IS_TEXT_VIEW(view) ? GTK_TEXT_VIEW(view) : nullptr;
+}
+
+// Tab stops in pixels of the text's font. The toolkit takes them in tenths of a
+// millimetre and turns them into pixels by the screen's physical size, which the
+// letters do not follow: from one screen to another the names overran the first stop.
+PangoTabArray* NewTabArray(const std::vector<int>& stops)
+{
+    PangoTabArray* tabs = pango_tab_array_new(static_cast<gint>(stops.size()), TRUE /*pixels*/);
+    for (size_t i = 0; i < stops.size(); ++i)
+        pango_tab_array_set_tab(tabs, static_cast<gint>(i), PANGO_TAB_LEFT, stops[i]);
+    return tabs;
+}
+
+// The stops of every line of the text.
+void SetTabStops(wxTextCtrl* text, const std::vector<int>& stops)
+{
+    GtkTextView* view = TextView(text);
+    if (!view)
+        return;
+    PangoTabArray* tabs = NewTabArray(stops);
+    gtk_text_view_set_tabs(view, tabs);
+    pango_tab_array_free(tabs);
+}
+
+// Other stops for the lines from position `from` to the end.
+void SetTabStopsFrom(wxTextCtrl* text, long from, const std::vector<int>& stops)
+{
+    GtkTextView* view = TextView(text);
+    if (!view)
+        return;
+    GtkTextBuffer* buffer = gtk_text_view_get_buffer(view);
+    const char* const name = "sapidora-group-block-tabs";
+    GtkTextTag* tag = gtk_text_tag_table_lookup(gtk_text_buffer_get_tag_table(buffer), name);
+    if (!tag)
+        tag = gtk_text_buffer_create_tag(buffer, name, nullptr);
+    PangoTabArray* tabs = NewTabArray(stops);
+    g_object_set(tag, "tabs", tabs, nullptr);
+    pango_tab_array_free(tabs);
+    GtkTextIter start;
+    GtkTextIter end;
+    gtk_text_buffer_get_iter_at_offset(buffer, &start, static_cast<gint>(from));
+    gtk_text_buffer_get_end_iter(buffer, &end);
+    gtk_text_buffer_apply_tag(buffer, tag, &start, &end);
+}
+
+// How far right of the control's edge its text starts (the frame, the margin).
+int TextLeftInset(wxTextCtrl* text)
+{
+    GtkTextView* view = TextView(text);
+    if (!view)
+        return 0;
+    gint x = 0;
+    gint y = 0;
+    if (!gtk_widget_translate_coordinates(GTK_WIDGET(view), text->GetHandle(), 0, 0, &x, &y))
+        x = 0;
+    return x + gtk_text_view_get_left_margin(view);
+}
+
+int LabelTextWidth(const wxStaticText* label)
+{
+    return label->GetTextExtent(label->GetLabel()).x;
+}
 } // namespace
 
 wxBEGIN_EVENT_TABLE(BilanRepas, wxFrame)
@@ -66,12 +142,11 @@ BilanRepas::BilanRepas(wxWindow* parent, wxWindowID id, const wxString& currentF
     m_groupList = new wxComboBox(this, ids.groupList, wxEmptyString, at, wxSize(150, 40), 1,
                                  empty, wxCB_READONLY);
     m_print = new wxButton(this, ids.print, "Impression", at, small);
-    m_headerLine = new wxStaticText(
-        this, ids.headerLine,
-        L"Nom                         Glucide   Protides  Lipides   Qt\u00E9", at, small,
-        wxST_NO_AUTORESIZE);
+    m_headerLine =
+        new wxStaticText(this, ids.headerLine, kHeaderLine, at, small, wxST_NO_AUTORESIZE);
+    // Lines are not wrapped: a wrapped line loses its columns.
     m_text = new wxTextCtrl(this, ids.text, wxEmptyString, at, small,
-                            wxTE_MULTILINE | wxTE_READONLY | wxTE_RICH);
+                            wxTE_MULTILINE | wxTE_READONLY | wxTE_RICH | wxTE_DONTWRAP);
     m_massLabel = new wxStaticText(this, ids.massLabel, "masse", at, small, wxST_NO_AUTORESIZE);
     m_totalsLabel = new wxStaticText(this, ids.totalsLabel, "xx", at, small, wxST_NO_AUTORESIZE);
     m_percentagesTitle = new wxStaticText(this, ids.percentagesTitle, "Pourcentages", at, small,
@@ -80,11 +155,8 @@ BilanRepas::BilanRepas(wxWindow* parent, wxWindowID id, const wxString& currentF
         new wxStaticText(this, ids.percentagesLabel, "yy", at, small, wxST_NO_AUTORESIZE);
     m_basisLabel = new wxStaticText(this, ids.basisLabel, "yy", at, small, wxST_NO_AUTORESIZE);
 
+    // The tab stops follow the text (BuildBalanceText), in pixels of its font.
     wxTextAttr style = m_text->GetDefaultStyle();
-    wxArrayInt tabs;
-    for (int stop : kTabStops)
-        tabs.Add(stop);
-    style.SetTabs(tabs);
     style.SetTextColour(*wxRED);
     m_text->SetDefaultStyle(style);
     m_text->AppendText("Titre");
@@ -115,13 +187,30 @@ void BilanRepas::BuildBalanceText()
     const int group = ChosenGroup();
     wxString text =
         BalanceListing(*table, group, BalanceHeader(showsCatalogue, m_currentFileName));
+    const size_t blockStart = text.length();
     AppendGroupBalance(text);
 
-    // One append takes the default style (red, tab stops) and is far quicker than
-    // a line at a time.
+    // The columns as wide as this text needs, the header line's words over them.
+    const BalanceTabStops stops =
+        ComputeBalanceTabStops(text, blockStart, m_text->GetCharWidth(),
+                               [this](const wxString& s) { return m_text->GetTextExtent(s).x; });
+    if (stops.listing != m_tabStops)
+    {
+        SetTabStops(m_text, stops.listing);
+        m_tabStops = stops.listing;
+    }
+    PlaceHeaderLine();
+
+    // One append takes the default style (red) and is far quicker than a line at a
+    // time.
     m_text->Clear();
     m_text->AppendText(text);
+    if (stops.block != stops.listing)
+        SetTabStopsFrom(m_text, static_cast<long>(blockStart), stops.block);
     m_text->SetInsertionPoint(1);
+    // Appending scrolled to the end of the last line, which may be wider than the
+    // area: back to the start of the lines.
+    m_text->ShowPosition(0);
 
     const FoodEntry totals = GroupSum(*table, group);
     m_totalsLabel->SetLabel(TotalsLabelText(totals));
@@ -144,6 +233,48 @@ void BilanRepas::PlaceControls()
     PlacePerMille(wxPoint(370, 840), wxSize(600, 50), this, m_percentagesLabel);
     PlacePerMille(wxPoint(300, 920), wxSize(500, 50), this, m_basisLabel);
     PlacePerMille(wxPoint(20, 30), wxSize(700, 70), this, m_groupList);
+    PlaceLabelsByTheirTexts();
+}
+
+void BilanRepas::PlaceHeaderLine()
+{
+    // The header line starts where the text does, whatever the window's width, and
+    // its words (in the current language) stand over the text's columns.
+    const int textLeft = m_text->GetPosition().x + TextLeftInset(m_text);
+    const int available = GetClientSize().x - textLeft;
+    m_headerLine->SetLabel(AlignedHeaderLine(
+        T(kHeaderLine), m_tabStops, available,
+        [this](const wxString& s) { return m_headerLine->GetTextExtent(s).x; }));
+    // Wider than the window (columns wide enough for a large catalogue's totals), it
+    // is cut at the edge like the text rather than wrapped onto a half-hidden line.
+    m_headerLine->SetSize(textLeft, m_headerLine->GetPosition().y,
+                          std::max(available, LabelTextWidth(m_headerLine)),
+                          m_headerLine->GetSize().y);
+}
+
+void BilanRepas::PlaceLabelsByTheirTexts()
+{
+    const int clientWidth = GetClientSize().x;
+    // The text area's right edge, which the labels keep to.
+    const int right = PerMillePosition(clientWidth, 980);
+
+    PlaceHeaderLine();
+
+    // The two titles are as wide as the wider of their words in the current language,
+    // and the totals and percentages take the rest of the line: at the default width
+    // the numbers need nearly all of it.
+    const int left = m_massLabel->GetPosition().x;
+    const int titleWidth =
+        std::max(LabelTextWidth(m_massLabel), LabelTextWidth(m_percentagesTitle)) + 1;
+    const int valuesLeft = left + titleWidth + GetTextExtent(" ").x;
+    const int valuesWidth = std::max(0, right - valuesLeft);
+    for (wxStaticText* title : {m_massLabel, m_percentagesTitle})
+        title->SetSize(left, title->GetPosition().y, titleWidth, title->GetSize().y);
+    for (wxStaticText* values : {m_totalsLabel, m_percentagesLabel})
+        values->SetSize(valuesLeft, values->GetPosition().y, valuesWidth, values->GetSize().y);
+    const int basisLeft = m_basisLabel->GetPosition().x;
+    m_basisLabel->SetSize(basisLeft, m_basisLabel->GetPosition().y,
+                          std::max(0, right - basisLeft), m_basisLabel->GetSize().y);
 }
 
 void BilanRepas::RelabelGroupList()
@@ -166,6 +297,8 @@ void BilanRepas::OnPaint(wxPaintEvent& /*event*/)
         return;
     if (relayoutRequested)
         PlaceControls();
+    else if (relabelRequested)
+        PlaceLabelsByTheirTexts(); // the titles' words changed with the language
     if (relabelRequested)
     {
         m_basisLabel->SetLabel(PercentBasisLabelText());

@@ -5,6 +5,7 @@
 #include <wx/string.h>
 
 #include <memory>
+#include <vector>
 
 class FoodTable;
 class wxButton;
@@ -67,6 +68,10 @@ private:
     /// The chosen group code; selects "all groups" first when nothing is selected.
     int ChosenGroup();
     void PlaceControls();
+    /// Places what must show its whole text: the header line from the text's left
+    /// edge, the two titles as wide as their words and the values after them.
+    void PlaceLabelsByTheirTexts();
+    void PlaceHeaderLine();
     void RelabelGroupList();
 
     const wxString& m_currentFileName;
@@ -80,6 +85,7 @@ private:
     wxStaticText* m_percentagesLabel = nullptr;
     wxStaticText* m_basisLabel = nullptr;
     std::unique_ptr<wxPrintData> m_printData;
+    std::vector<int> m_tabStops; // the listing's (the foods' lines), in pixels
 
     wxDECLARE_EVENT_TABLE();
 };

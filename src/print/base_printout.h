@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "print/page_area.h"
+
+#include <wx/cmndata.h>
+#include <wx/gdicmn.h>
 #include <wx/prntbase.h>
 #include <wx/string.h>
 
 class wxDC;
+class wxFont;
 
-/// Common base of the program's printouts: the page font and scale, and text placed
-/// on a grid of character cells.
+/// Common base of the program's printouts: the page font and scale, text placed on a
+/// grid of character cells, and the area inside the page set-up's margins.
 class BasePrintout : public wxPrintout
 {
 public:
@@ -23,4 +28,29 @@ public:
     /// Draws text with its top-left corner at the cell (column, row); a cell is the
     /// extent of "Q" in the DC's current font.
     static void DrawTextAtCell(wxDC& dc, const wxString& text, int column, int row);
+    /// The same on a grid of cells of the given size, in logical units.
+    static void DrawTextAtCell(wxDC& dc, const wxString& text, int column, int row,
+                               const wxSize& cell);
+
+    /// The 10-point italic font of printed pages.
+    static wxFont PageFont();
+    /// "Q" in the page font at its own size, in pixels of the screen: the same cell for
+    /// a preview at any zoom and for paper at any resolution, so that both break pages
+    /// alike.
+    static wxSize PageFontCell();
+
+    /// The page set-up whose margins the printout keeps to: 15 mm on every side.
+    wxPageSetupDialogData& PageSetup() { return m_pageSetup; }
+    const wxPageSetupDialogData& PageSetup() const { return m_pageSetup; }
+
+    /// Where the printout may print: inside the page set-up's margins and the
+    /// printer's printable area. In logical units of the scale SetupPageDC gives the
+    /// DC (a pixel of the screen), from the DC's origin (the printable area's corner).
+    /// Computed from what the framework told the printout of its page, not from the
+    /// DC: the preview lends a DC only while it draws. Empty until the framework told
+    /// the printout its page size and resolutions.
+    PageRect PrintArea() const;
+
+private:
+    wxPageSetupDialogData m_pageSetup;
 };

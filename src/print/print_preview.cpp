@@ -48,5 +48,8 @@ void ShowPrintPreview(wxWindow* parent, wxPrintout* shown, wxPrintout* printed,
                          wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT, "frame");
     frame->Centre(wxBOTH);
     frame->Initialize();
+    // The first page drawn tells the preview how many pages there are: drawn before
+    // the frame shows, its bar offers every page from the start instead of "/ 1".
+    preview->RenderPage(preview->GetCurrentPage());
     frame->Show();
 }

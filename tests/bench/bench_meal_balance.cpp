@@ -204,10 +204,11 @@ BENCHMARK(BM_CatalogueListingOnScreen)
     ->Iterations(1)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
-// 4 foods: a one-page preview, nearly empty; 150 foods: one full A4 page (154 fit).
+// 4 foods: a one-page preview, nearly empty; 116 foods: one full A4 page (as many
+// fit inside the margins).
 BENCHMARK(BM_PreviewFirstPage)
     ->Arg(4)
-    ->Arg(150)
+    ->Arg(116)
     ->Arg(10000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)

@@ -80,6 +80,37 @@ TEST(BalanceLinesPerPage, FromHeightCharHeightAndScale)
     }
 }
 
+// The listing shrinks until its 70 text columns fit the width, never grows, and the
+// height then holds trunc(H / (c * scale + 0.01)) + 1 lines.
+TEST(FitBalancePage, ShrinksToTheWidthThenCountsTheLines)
+{
+    struct Case
+    {
+        const char* name;
+        double width, height, cellWidth, cellHeight;
+        BalancePageFit fit;
+    };
+    const Case cases[] = {
+        // Wide enough: the font keeps its size; 340 / 17.01 = 19.99.
+        {"roomy", 800, 340, 10, 17, {1.0, 20}},
+        {"just wide enough", 700, 340, 10, 17, {1.0, 20}},
+        // A4 inside 15 mm margins at 96 pixels an inch: 180 x 267 mm, 11 x 17 cells:
+        // 680.3 / 770 = 0.8835; 1009.1 / (17 * 0.8835 + 0.01) = 67.1.
+        {"A4 in the usual margins", 680.31496, 1009.13386, 11, 17, {680.31496 / 770, 68}},
+        {"half as wide", 350, 340, 10, 17, {0.5, 40}},
+        {"no width", 0, 340, 10, 17, {1.0, 20}},
+        {"no cell", 700, 340, 0, 17, {1.0, 20}},
+        {"no height", 700, 0, 10, 17, {1.0, 1}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const BalancePageFit fit = FitBalancePage(c.width, c.height, c.cellWidth, c.cellHeight);
+        EXPECT_NEAR(fit.scale, c.fit.scale, 1e-12);
+        EXPECT_EQ(fit.lines, c.fit.lines);
+    }
+}
+
 // ceil(n / (2 (L - 10))), at least 1; pages of 10 lines or fewer give one page.
 TEST(BalancePageCount, TwoColumnsOfLMinusTenRows)
 {

@@ -12,7 +12,10 @@
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/stattext.h>
+#include <wx/arrstr.h>
 #include <wx/textctrl.h>
+
+#include <gtk/gtk.h>
 
 #include <vector>
 
@@ -26,6 +29,18 @@ void FillThreeGroupMeal()
     meal.Insert("Pain", NutrientValues{2, 40.0f, 10.0f, 0.0f, 100.0f});
     meal.Insert("Beurre", NutrientValues{3, 0.0f, 0.0f, 20.0f, 25.0f});
     meal.Insert("Pomme", NutrientValues{4, 10.0f, 0.0f, 0.0f, 80.0f});
+}
+
+// The words of a label, blanks left out.
+std::vector<wxString> Words(const wxString& label)
+{
+    std::vector<wxString> words;
+    for (const wxString& word : wxSplit(label, ' ', '\0'))
+    {
+        if (!word.empty())
+            words.push_back(word);
+    }
+    return words;
 }
 
 const wchar_t* const kThreeFoodLines = L"Beurre\t 0.0\t 0.0\t20.0\t25.0\n"
@@ -368,13 +383,250 @@ TEST_F(BilanRepasTest, ControlsPlacedAndStyled)
         EXPECT_NEAR(w->PercentBasisLabel()->GetPosition().y, at(300, 920).y, 1);
         EXPECT_NEAR(w->GroupList()->GetSize().x, at(700, 70).x, 1);
     }
-    EXPECT_EQ(w->HeaderLine()->GetLabel(),
-              L"Nom                         Glucide   Protides  Lipides   Qt\u00E9");
+    // The header line keeps its words; its blanks follow the text's columns
+    // (ColumnsStayAlignedAtEveryWidth).
+    EXPECT_EQ(Words(w->HeaderLine()->GetLabel()),
+              (std::vector<wxString>{"Nom", "Glucide", "Protides", "Lipides", L"Qt\u00E9"}));
     EXPECT_EQ(w->PrintButton()->GetLabel(), "Impression");
 
     wxTextAttr style;
     ASSERT_TRUE(w->TextArea()->GetStyle(3, style));
     EXPECT_EQ(style.GetTextColour(), *wxRED);
-    const wxArrayInt tabs = w->TextArea()->GetDefaultStyle().GetTabs();
-    EXPECT_EQ(std::vector<int>(tabs.begin(), tabs.end()), (std::vector<int>{300, 400, 500, 600, 700}));
+}
+
+// Names of up to 20 characters keep every number in its column, on every line and at
+// every width of the window; the group block's totals stand under the columns, or in
+// columns of their own when a large catalogue's would push the foods' out of the
+// window. The header line starts where the text does. At the default size every line
+// of a meal and of a catalogue of 527 foods shows whole, and so does the header line,
+// in the three languages.
+TEST_F(BilanRepasTest, ColumnsStayAlignedAtEveryWidth)
+{
+    struct Language
+    {
+        const char* lang;
+        std::vector<wxString> header;
+    };
+    const Language languages[] = {
+        {"fr_FR.UTF-8", {"Nom", "Glucide", "Protides", "Lipides", L"Qt\u00E9"}},
+        {"en_US.UTF-8", {"Name", "Carbohyd", "Protein", "Fat", "Qty"}},
+        {"es_ES.UTF-8", {"Nombre", L"Gl\u00FAcido", L"prote\u00EDna", L"L\u00EDpidos", "Qtd"}},
+    };
+    struct Listing
+    {
+        const char* name;
+        bool catalogue;
+        bool totalsUnderTheColumns;
+        void (*fill)();
+    };
+    const Listing listings[] = {
+        // Names of 20 characters, capitals and digits among them, and a quantity of
+        // four digits.
+        {"meal", false, true,
+         [] {
+             Meal().Insert("Amaranth seed, black", NutrientValues{2, 65.2f, 13.6f, 7.0f, 150.0f});
+             Meal().Insert("MOZZARELLA DI BUFALA", NutrientValues{1, 1.0f, 20.0f, 24.0f, 125.0f});
+             Meal().Insert("Riz basmati 2022 n17", NutrientValues{2, 78.0f, 7.0f, 0.6f, 80.0f});
+             Meal().Insert("Pomme", NutrientValues{4, 11.6f, 0.3f, 0.2f, 1200.0f});
+         }},
+        // Totals of five digits.
+        {"catalogue", true, false,
+         [] {
+             for (int i = 0; i < 527; ++i)
+                 Catalogue().Insert(wxString::Format("Amaranth seed, %05d", i),
+                                    NutrientValues{i % 7, 65.2f, 13.6f, 7.0f, 100.0f});
+         }},
+    };
+    const wxSize defaultSize(300, 350);
+    for (const Language& language : languages)
+    {
+        for (const Listing& listing : listings)
+        {
+            SCOPED_TRACE(listing.name);
+            SCOPED_TRACE(language.lang);
+            if (m_frame)
+            {
+                m_frame->Destroy();
+                YieldFor(10);
+                m_frame = nullptr;
+            }
+            ResetProgramState();
+            Start(language.lang);
+            listing.fill();
+            Show(listing.catalogue ? MainIds().availableFoods : MainIds().mealBalance);
+            BilanRepas* w = Balance();
+            wxTextCtrl* text = w->TextArea();
+
+            // Where each field after a tab starts, line by line, the foods' lines (with
+            // the column names') and the group block's lines apart.
+            const wxString value = text->GetValue();
+            std::vector<std::vector<long>> foodLines;
+            std::vector<std::vector<long>> blockLines;
+            long lineStart = 0;
+            bool inBlock = false;
+            for (const wxString& line : wxSplit(value, '\n', '\0'))
+            {
+                inBlock = inBlock || line.empty();
+                std::vector<long> starts;
+                for (size_t i = 0; i < line.length(); ++i)
+                {
+                    if (line[i] == '\t')
+                        starts.push_back(lineStart + static_cast<long>(i) + 1);
+                }
+                if (starts.size() == 4)
+                    (inBlock ? blockLines : foodLines).push_back(starts);
+                lineStart += static_cast<long>(line.length()) + 1;
+            }
+            ASSERT_GE(foodLines.size(), 5u);
+            ASSERT_EQ(blockLines.size(), 2u); // mass, then basis
+
+            std::vector<int> headerOffsets;
+            for (const wxSize& size : {defaultSize, wxSize(220, 350), wxSize(700, 500)})
+            {
+                SCOPED_TRACE(size.x);
+                w->SetSize(size);
+                YieldFor(50);
+                w->Refresh(true);
+                w->Update();
+                ASSERT_FALSE(w->relayoutRequested);
+                // GTK lays the lines out when it is idle.
+                ASSERT_TRUE(WaitFor(
+                    [&] { return text->PositionToCoords(blockLines.back()[3]).x > 0; }, 5000));
+
+                auto columns = [text](const std::vector<std::vector<long>>& lines) {
+                    std::vector<int> xs;
+                    for (long start : lines.front())
+                        xs.push_back(text->PositionToCoords(start).x);
+                    for (const std::vector<long>& starts : lines)
+                    {
+                        for (size_t column = 0; column < starts.size(); ++column)
+                            EXPECT_EQ(text->PositionToCoords(starts[column]).x, xs[column])
+                                << "column " << column;
+                    }
+                    return xs;
+                };
+                const std::vector<int> foodColumns = columns(foodLines);
+                const std::vector<int> blockColumns = columns(blockLines);
+                if (listing.totalsUnderTheColumns)
+                {
+                    EXPECT_EQ(blockColumns, foodColumns);
+                }
+
+                // The header line starts where the text does, at every width.
+                wxStaticText* header = w->HeaderLine();
+                headerOffsets.push_back(header->GetPosition().x - text->GetPosition().x);
+                const wxString label = header->GetLabel();
+                EXPECT_EQ(Words(label), language.header);
+                // Its second word over the first number column (blanks are some pixels
+                // wide): at the column when there is room, a blank or two to its left at
+                // the default width (narrower, the words move further left, into the
+                // names' column, to stay in the window).
+                const size_t second = label.find_first_not_of(' ', label.find(' '));
+                const int secondX = header->GetTextExtent(label.Left(second)).x;
+                const int column = foodColumns[0] - text->PositionToCoords(0).x;
+                const int blank = header->GetTextExtent(" ").x;
+                if (size.x > defaultSize.x)
+                {
+                    EXPECT_GE(secondX, column);
+                    EXPECT_LT(secondX, column + blank);
+                }
+                else if (size == defaultSize)
+                {
+                    EXPECT_NEAR(secondX, column, 2 * blank);
+                }
+
+                if (size == defaultSize)
+                {
+                    // Whole: the header line in the window, every line of the text in view.
+                    EXPECT_LE(header->GetTextExtent(label).x, header->GetSize().x);
+                    EXPECT_LE(header->GetPosition().x + header->GetTextExtent(label).x,
+                              w->GetClientSize().x);
+                    GdkRectangle visible;
+                    gtk_text_view_get_visible_rect(
+                        GTK_TEXT_VIEW(gtk_bin_get_child(GTK_BIN(text->GetHandle()))), &visible);
+                    for (const auto* lines : {&foodLines, &blockLines})
+                    {
+                        for (const std::vector<long>& starts : *lines)
+                        {
+                            const long end = value.find('\n', starts[3]);
+                            EXPECT_LE(text->PositionToCoords(end).x, visible.width)
+                                << value.Mid(starts[0], end - starts[0]).utf8_string();
+                        }
+                    }
+                }
+            }
+            // The text area's frame and margin apart, the same at every width.
+            for (int offset : headerOffsets)
+                EXPECT_EQ(offset, headerOffsets.front());
+            EXPECT_GE(headerOffsets.front(), 0);
+            EXPECT_LE(headerOffsets.front(), 4);
+        }
+    }
+}
+
+// The totals and percentages under the text show whole at the default size, beside
+// their titles, in the three languages, for a meal and for a large catalogue.
+TEST_F(BilanRepasTest, ValueLabelsShowWholeAtTheDefaultSize)
+{
+    struct Case
+    {
+        const char* name;
+        const char* lang;
+        bool catalogue;
+        bool kcal;
+        void (*fill)();
+    };
+    auto largeMeal = [] {
+        Meal().Insert("Pain complet", NutrientValues{2, 1225.0f, 225.0f, 80.0f, 2500.0f});
+        Meal().Insert("Huile d'olive", NutrientValues{3, 0.0f, 0.0f, 999.0f, 1000.0f});
+    };
+    // 527 foods: totals of five digits, an energy of six.
+    auto largeCatalogue = [] {
+        for (int i = 0; i < 527; ++i)
+            Catalogue().Insert(wxString::Format("Amaranth seed, %05d", i),
+                               NutrientValues{i % 7, 30.0f, 12.0f, 28.0f, 100.0f});
+    };
+    const Case cases[] = {
+        {"meal", "fr_FR.UTF-8", false, false, FillThreeGroupMeal},
+        {"large meal", "fr_FR.UTF-8", false, false, largeMeal},
+        {"large catalogue", "fr_FR.UTF-8", true, false, largeCatalogue},
+        {"meal in English", "en_US.UTF-8", false, false, FillThreeGroupMeal},
+        {"large meal in English", "en_US.UTF-8", false, true, largeMeal},
+        {"large catalogue in English", "en_US.UTF-8", true, false, largeCatalogue},
+        {"meal in Spanish", "es_ES.UTF-8", false, false, FillThreeGroupMeal},
+        {"large meal in Spanish", "es_ES.UTF-8", false, true, largeMeal},
+        {"large catalogue in Spanish", "es_ES.UTF-8", true, false, largeCatalogue},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        if (m_frame)
+        {
+            m_frame->Destroy();
+            YieldFor(10);
+            m_frame = nullptr;
+        }
+        ResetProgramState();
+        Start(c.lang);
+        c.fill();
+        if (c.kcal)
+            Command(MainIds().unit);
+        Show(c.catalogue ? MainIds().availableFoods : MainIds().mealBalance);
+        BilanRepas* w = Balance();
+        ASSERT_EQ(w->GetSize(), wxSize(300, 350));
+        const int clientWidth = w->GetClientSize().x;
+        for (wxStaticText* label : {w->MassLabel(), w->TotalsLabel(), w->PercentagesTitle(),
+                                    w->PercentagesLabel(), w->PercentBasisLabel()})
+        {
+            const wxString text = label->GetLabel();
+            SCOPED_TRACE(text.utf8_string());
+            EXPECT_LE(label->GetTextExtent(text).x, label->GetSize().x);
+            EXPECT_LE(label->GetPosition().x + label->GetSize().x, clientWidth);
+        }
+        // Each title ends before its values begin.
+        EXPECT_LE(w->MassLabel()->GetPosition().x + w->MassLabel()->GetSize().x,
+                  w->TotalsLabel()->GetPosition().x);
+        EXPECT_LE(w->PercentagesTitle()->GetPosition().x + w->PercentagesTitle()->GetSize().x,
+                  w->PercentagesLabel()->GetPosition().x);
+    }
 }

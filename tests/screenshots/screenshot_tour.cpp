@@ -4,7 +4,11 @@
 // each secondary window and the print preview, and saves each window as it shows
 // on the screen. Every step waits for the window to be shown and painted, so a
 // slow machine gives the same pictures, only later.
-// Usage: screenshot_tour OUTPUT_DIR   (needs a display; LANG picks the language)
+// Given CHECK_DIR, it then lists a catalogue of several pages in the meal balance
+// window, looks at its print preview (zoomed to 50, 70 and 100 %, first and last
+// page) and prints it as a user does, through the print dialog's "Print to File",
+// into CHECK_DIR/listing.pdf, for scripts/screenshots.sh to check.
+// Usage: screenshot_tour OUTPUT_DIR [CHECK_DIR]   (needs a display; LANG picks the language)
 
 #include "about/apropos.h"
 #include "app/identifiers.h"
@@ -17,7 +21,9 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/combobox.h>
+#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/init.h>
@@ -29,6 +35,7 @@
 #include <wx/utils.h>
 
 #include <gtk/gtk.h>
+#include <gtk/gtkunixprint.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -210,6 +217,86 @@ bool ComposeMeal(MainFrame* frame)
     return true;
 }
 
+/// Saves what the screen shows of a GTK window (one the toolkit does not know, such as
+/// the print dialog).
+void SaveGtkWindow(GtkWidget* widget, const char* path)
+{
+    GdkWindow* gdkWindow = gtk_widget_get_window(widget);
+    if (!gdkWindow)
+        return;
+    GdkPixbuf* pixbuf = gdk_pixbuf_get_from_window(gdkWindow, 0, 0, gdk_window_get_width(gdkWindow),
+                                                   gdk_window_get_height(gdkWindow));
+    if (!pixbuf)
+        return;
+    if (gdk_pixbuf_save(pixbuf, path, "png", nullptr, nullptr))
+        std::printf("%s\n", path);
+    g_object_unref(pixbuf);
+}
+
+/// Answers the print dialog as a user printing to a file does: chooses the printer
+/// "Print to File", names the file and its format, and presses "Print". Runs from a
+/// timer inside the dialog's own loop, which the print command does not leave until
+/// the dialog is answered.
+struct PrintToFile
+{
+    wxString pdf;
+    wxString dialogPicture;
+    wxStopWatch watch;
+    bool pictureTaken = false;
+    bool answered = false;
+    bool finished = false; // the timer has stopped itself
+
+    static gboolean Step(gpointer data)
+    {
+        auto* self = static_cast<PrintToFile*>(data);
+        GList* windows = gtk_window_list_toplevels();
+        GtkPrintUnixDialog* dialog = nullptr;
+        for (GList* w = windows; w; w = w->next)
+        {
+            if (GTK_IS_PRINT_UNIX_DIALOG(w->data) && gtk_widget_get_mapped(GTK_WIDGET(w->data)))
+                dialog = GTK_PRINT_UNIX_DIALOG(w->data);
+        }
+        g_list_free(windows);
+        if (!dialog)
+            return G_SOURCE_CONTINUE;
+        if (self->watch.Time() > 60000)
+        {
+            std::fputs("the print dialog offers no \"Print to File\": cancelled\n", stderr);
+            gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
+            self->finished = true;
+            return G_SOURCE_REMOVE;
+        }
+        GtkPrinter* printer = gtk_print_unix_dialog_get_selected_printer(dialog);
+        const bool toFile =
+            printer && std::strcmp(gtk_printer_get_name(printer), "Print to File") == 0;
+        if (!self->pictureTaken && printer)
+        {
+            // The dialog as it first offers itself: the page range it proposes.
+            SaveGtkWindow(GTK_WIDGET(dialog), self->dialogPicture.utf8_str());
+            self->pictureTaken = true;
+        }
+        if (!toFile)
+        {
+            GtkPrintSettings* settings = gtk_print_unix_dialog_get_settings(dialog);
+            gtk_print_settings_set_printer(settings, "Print to File");
+            gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_URI,
+                                   ("file://" + self->pdf).utf8_str());
+            gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT, "pdf");
+            gtk_print_unix_dialog_set_settings(dialog, settings);
+            g_object_unref(settings);
+            return G_SOURCE_CONTINUE;
+        }
+        GtkWidget* print = gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
+        if (print)
+            gtk_button_clicked(GTK_BUTTON(print));
+        else
+            gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
+        self->answered = true;
+        self->finished = true;
+        return G_SOURCE_REMOVE;
+    }
+};
+
 /// The newest shown top-level window that is not one of those given.
 wxTopLevelWindow* NewestOtherWindow(const std::vector<wxWindow*>& known)
 {
@@ -224,16 +311,128 @@ wxTopLevelWindow* NewestOtherWindow(const std::vector<wxWindow*>& known)
     }
     return found;
 }
+
+void PreviewButton(wxPreviewControlBar* bar, int id)
+{
+    wxCommandEvent event(wxEVT_BUTTON, id);
+    event.SetEventObject(bar);
+    bar->ProcessWindowEvent(event);
+}
+
+void Zoom(wxPreviewControlBar* bar, int percent)
+{
+    auto* zoom = wxDynamicCast(bar->FindWindow(wxID_PREVIEW_ZOOM), wxChoice);
+    if (!zoom)
+        return;
+    zoom->SetStringSelection(wxString::Format("%d%%", percent));
+    wxCommandEvent event(wxEVT_CHOICE, zoom->GetId());
+    event.SetEventObject(zoom);
+    event.SetInt(zoom->GetSelection());
+    zoom->ProcessWindowEvent(event);
+}
+
+/// The catalogue listing of several pages, its preview and its printing to a PDF file.
+/// Returns the number of pictures or files missing.
+int CheckListingPrintout(MainFrame* frame, const wxString& checks)
+{
+    // Names of 20 characters, as many names of real food tables have: a food and a
+    // variety, the variety's letters told apart by the food's number.
+    const char* const foods[] = {"Amaranth seed", "Barley flakes", "Chickpeas", "Dried apricots",
+                                 "Goat cheese", "Green lentils", "Hazelnut butter",
+                                 "Jasmine rice", "Kidney beans", "Millet flour", "Oat bran",
+                                 "Quinoa", "Rye bread", "Walnut kernels"};
+    const int kinds = static_cast<int>(sizeof foods / sizeof foods[0]);
+    for (int i = 0; i < 527; ++i)
+    {
+        wxString name = wxString(foods[i % kinds]) + ", ";
+        for (int n = i / kinds; name.length() < 20; n /= 26)
+            name += static_cast<char>('a' + n % 26);
+        const NutrientValues values{i % 7, 12.5f + (i * 7) % 60, 3.0f + i % 20, 0.5f + i % 30,
+                                    100.0f};
+        Catalogue().Insert(FoodEntry(name, values));
+    }
+    BilanRepas* balance = frame->MealBalanceWindow();
+    Command(frame, MainIds().availableFoods);
+    if (!WaitFor([balance] { return balance->IsShownOnScreen() && !balance->refreshRequested; },
+                 10000))
+    {
+        std::fputs("no listing window\n", stderr);
+        return 1;
+    }
+    int missing = Capture(balance, checks + "/listing-window.png") ? 0 : 1;
+
+    std::vector<wxWindow*> known = {frame, balance};
+    wxCommandEvent press(wxEVT_BUTTON, balance->PrintButton()->GetId());
+    press.SetEventObject(balance->PrintButton());
+    balance->ProcessWindowEvent(press);
+    wxTopLevelWindow* found = nullptr;
+    WaitFor([&] { return (found = NewestOtherWindow(known)) != nullptr &&
+                         found->IsShownOnScreen(); }, 10000);
+    auto* preview = wxDynamicCast(found, wxPreviewFrame);
+    if (!preview || !preview->GetControlBar())
+    {
+        std::fputs("no print preview of the listing\n", stderr);
+        return missing + 1;
+    }
+    preview->SetSize(wxRect(40, 40, 640, 900));
+    wxPreviewControlBar* bar = preview->GetControlBar();
+    const struct
+    {
+        int zoom;
+        const char* file;
+    } zooms[] = {{50, "listing-preview-50.png"}, {100, "listing-preview-100.png"},
+                 {70, "listing-preview-70.png"}};
+    for (const auto& z : zooms)
+    {
+        Zoom(bar, z.zoom);
+        if (!Capture(preview, checks + "/" + z.file))
+            ++missing;
+    }
+    PreviewButton(bar, wxID_PREVIEW_LAST);
+    if (!Capture(preview, checks + "/listing-preview-last.png"))
+        ++missing;
+    std::printf("preview: %d pages, showing page %d\n",
+                bar->GetPrintPreview()->GetMaxPage(), bar->GetPrintPreview()->GetCurrentPage());
+
+    PrintToFile answer;
+    answer.pdf = checks + "/listing.pdf";
+    answer.dialogPicture = checks + "/print-dialog.png";
+    wxRemoveFile(answer.pdf);
+    const guint timer = g_timeout_add(200, PrintToFile::Step, &answer);
+    PreviewButton(bar, wxID_PREVIEW_PRINT); // returns once the dialog is answered
+    if (!answer.finished)
+        g_source_remove(timer);
+    if (!wxFileExists(answer.pdf))
+    {
+        std::fprintf(stderr, "nothing printed to %s\n",
+                     static_cast<const char*>(answer.pdf.utf8_str()));
+        ++missing;
+    }
+    else
+        std::printf("%s\n", static_cast<const char*>(answer.pdf.utf8_str()));
+    preview->Close(true /*force*/);
+    balance->Hide();
+    Settle(100);
+    return missing;
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2)
+    if (argc != 2 && argc != 3)
     {
-        std::fputs("usage: screenshot_tour OUTPUT_DIR\n", stderr);
+        std::fputs("usage: screenshot_tour OUTPUT_DIR [CHECK_DIR]\n", stderr);
         return 2;
     }
     const wxString output = wxFileName::DirName(wxString::FromUTF8(argv[1])).GetPath();
+    wxString checks;
+    if (argc == 3)
+    {
+        // The print dialog takes the PDF's name as a URI, which must be absolute.
+        wxFileName dir = wxFileName::DirName(wxString::FromUTF8(argv[2]));
+        dir.MakeAbsolute();
+        checks = dir.GetPath();
+    }
     // The toolkit must not take the output folder for an option of its own.
     int toolkitArgc = 1;
     wxApp::SetInstance(new wxApp);
@@ -251,6 +450,8 @@ int main(int argc, char** argv)
     g_object_set(gtk_settings_get_default(), "gtk-cursor-blink", FALSE, nullptr);
 
     wxFileName::Mkdir(output, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    if (!checks.empty())
+        wxFileName::Mkdir(checks, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
 
     // A private prefix holding the demonstration catalogue as its default file.
     char pattern[] = "/tmp/sapidora-tour-XXXXXX";
@@ -328,6 +529,9 @@ int main(int argc, char** argv)
         std::fputs("no print preview, no picture: print-preview.png\n", stderr);
         ++missing;
     }
+
+    if (!checks.empty())
+        missing += CheckListingPrintout(frame, checks);
 
     frame->Destroy();
     Settle(100);
