@@ -6,6 +6,7 @@
 
 #include <gtk/gtk.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,35 @@ std::string ListText(const wxString& name)
         }
     }
     return text;
+}
+
+int FindSortedRow(wxComboBox* combo, const wxString& name)
+{
+    GtkComboBox* box = GTK_COMBO_BOX(combo->GetHandle());
+    GtkTreeModel* model = box ? gtk_combo_box_get_model(box) : nullptr;
+    if (model != nullptr)
+    {
+        const std::string utf8 = ListText(name);
+        const int column = gtk_combo_box_get_entry_text_column(box);
+        int low = 0;
+        int high = gtk_tree_model_iter_n_children(model, nullptr);
+        GtkTreeIter row;
+        while (low < high && gtk_tree_model_iter_nth_child(model, &row, nullptr, low + (high - low) / 2))
+        {
+            const int middle = low + (high - low) / 2;
+            gchar* text = nullptr;
+            gtk_tree_model_get(model, &row, column, &text, -1);
+            const int order = std::strcmp(text != nullptr ? text : "", utf8.c_str());
+            g_free(text);
+            if (order == 0)
+                return middle;
+            if (order < 0)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+    }
+    return combo->FindString(name, true /*case-sensitive*/);
 }
 
 void FillComboBox(wxComboBox* combo, const std::vector<std::string>& names)
