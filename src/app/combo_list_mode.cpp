@@ -103,13 +103,19 @@ private:
     bool m_valid = false;
 };
 
+// How many rows are worth inserting, removing or replacing one by one in a watched
+// model to reach names.
+std::size_t EditBudget(const std::vector<std::string>& names)
+{
+    return 16 + names.size() / 64;
+}
+
 // Brings the rows to names with single-row insertions, removals and replacements,
 // as after a reading that added one food or an editor session that changed a few.
-// Gives up (false, rows partly edited) once more rows differ than are worth
-// editing one by one in a watched model.
+// Gives up (false, rows partly edited) once more rows differ than EditBudget.
 bool EditRows(GtkListStore* store, int column, const std::vector<std::string>& names)
 {
-    const std::size_t budget = 16 + names.size() / 64;
+    const std::size_t budget = EditBudget(names);
     std::size_t edits = 0;
     RowCursor rows(store, column);
     for (std::size_t i = 0; i < names.size(); ++i)
@@ -223,7 +229,11 @@ void FillComboBox(wxComboBox* combo, const std::vector<std::string>& names)
         return;
     }
     const int column = gtk_combo_box_get_entry_text_column(box);
-    if (EditRows(GTK_LIST_STORE(model), column, names))
+    // Row counts further apart than the budget cannot be edited in place: the first
+    // reading replaces three placeholder rows by the whole catalogue.
+    const std::size_t rows = static_cast<std::size_t>(gtk_tree_model_iter_n_children(model, nullptr));
+    const std::size_t apart = rows > names.size() ? rows - names.size() : names.size() - rows;
+    if (apart <= EditBudget(names) && EditRows(GTK_LIST_STORE(model), column, names))
     {
         // What Clear() would have left: no selection, no text.
         combo->SetSelection(wxNOT_FOUND);
