@@ -37,7 +37,18 @@ void UseScrollingListPopup(wxComboBox* combo)
                           ? gtk_accessible_get_widget(GTK_ACCESSIBLE(popup))
                           : nullptr;
     if (list != nullptr && GTK_IS_TREE_VIEW(list))
+    {
+        // Every row is one line of text. Taken as equally high, no row is measured;
+        // otherwise the list measures every row in the background after each fill
+        // (seconds of work with 100,000 names) and the window lays itself out again
+        // each time the widest name so far grows.
+        GtkTreeView* view = GTK_TREE_VIEW(list);
+        for (guint i = 0; i < gtk_tree_view_get_n_columns(view); ++i)
+            gtk_tree_view_column_set_sizing(gtk_tree_view_get_column(view, static_cast<gint>(i)),
+                                            GTK_TREE_VIEW_COLUMN_FIXED);
+        gtk_tree_view_set_fixed_height_mode(view, TRUE);
         gtk_widget_realize(list);
+    }
 }
 
 namespace
