@@ -7,8 +7,9 @@
 # program had used by then (all its threads), which a busy machine disturbs much
 # less. Programs are interleaved run by run, so that a busy moment spreads over all
 # of them; the median of each is printed with its ratios to the bare frame and to
-# the first size. Then the cost of Enter in the food chooser (bench_main_window)
-# with 100 and 10,000 foods, and the three targets against their floors.
+# the first size, and the CPU used until the program is idle. Then the cost of
+# Enter in the food chooser (bench_main_window) with 100 and 10,000 foods, and the
+# three targets against their floors.
 #   tests/run-under-xvfb.sh tests/bench/startup.sh BUILD_DIR [RUNS] [FOODS...]
 # FOODS defaults to "4 100000"; 4 is the size of the built-in default catalogue.
 # As on a desktop, everything runs in a D-Bus session of its own, where the toolkit
@@ -53,20 +54,36 @@ done
 mkdir -p "$work/bare/bin" "$work/homebare"
 cp "$build/tests/bench/bare_frame" "$work/bare/bin/"
 
-# CPU milliseconds used so far by every thread of a process.
+# CPU milliseconds used so far by every thread of a process: nanoseconds for the
+# threads still running, and the kernel's ticks for those that have ended (the
+# default file's reader ends before the window shows).
+ticks() { # utime + stime of a /proc stat file
+  local line rest
+  { read -r line <"$1"; } 2>/dev/null || { echo 0; return; }
+  rest=${line##*) }
+  set -- $rest
+  echo $((${12} + ${13}))
+}
+hz=$(getconf CLK_TCK)
 cpu_ms() {
-  local total=0 ns
-  for f in /proc/"$1"/task/*/schedstat; do
-    read -r ns _ <"$f" 2>/dev/null || continue
-    total=$((total + ns))
+  local ns=0 live=0 n f
+  for f in /proc/"$1"/task/*; do
+    { read -r n _ <"$f/schedstat"; } 2>/dev/null || continue # a thread may have ended
+    ns=$((ns + n))
+    live=$((live + $(ticks "$f/stat")))
   done
-  echo $((total / 1000000))
+  local ended=$(($(ticks /proc/"$1"/stat) - live))
+  [ $ended -gt 0 ] || ended=0
+  echo $((ns / 1000000 + ended * 1000 / hz))
 }
 
 # Wall and CPU milliseconds from the start of the process to its window being
-# mapped; "bare" is the bare frame, a number the program with that many foods.
+# mapped, then the CPU it has used once it is idle (no more than 1 ms in each of
+# four 50 ms spells): what it still does after showing, a relayout or a list it
+# measures in the background, shows there. "bare" is the bare frame, a number the
+# program with that many foods.
 time_once() {
-  local what=$1 program start pid elapsed="" cpu=""
+  local what=$1 program start pid elapsed="" cpu="" idle="" now quiet=0
   if [ "$what" = bare ]; then program=$work/bare/bin/bare_frame; else program=$work/p$what/bin/sapidora; fi
   start=$(date +%s%N)
   HOME=$work/home$what LANG=fr_FR.UTF-8 "$program" >/dev/null 2>&1 &
@@ -79,11 +96,20 @@ time_once() {
       break
     fi
   done
+  idle=$cpu
+  for _ in $(seq 1 400); do
+    [ -n "$elapsed" ] || break
+    sleep 0.05
+    now=$(cpu_ms "$pid")
+    if [ $((now - idle)) -le 1 ]; then quiet=$((quiet + 1)); else quiet=0; fi
+    idle=$now
+    [ $quiet -lt 4 ] || break
+  done
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   running=""
   [ -n "$elapsed" ] || { echo "no window from $what" >&2; exit 1; }
-  echo "$elapsed $cpu"
+  echo "$elapsed $cpu $idle"
 }
 
 programs=(bare "${sizes[@]}")
@@ -103,22 +129,23 @@ fi
 
 python3 - "$work/times" "$enter" "${programs[@]}" <<'PY'
 import json, statistics, sys
-wall, cpu = {}, {}
+wall, cpu, idle = {}, {}, {}
 for line in open(sys.argv[1]):
-    p, w, c = line.split()
+    p, w, c, i = line.split()
     wall.setdefault(p, []).append(int(w))
     cpu.setdefault(p, []).append(int(c))
+    idle.setdefault(p, []).append(int(i))
 programs = sys.argv[3:]
 first = programs[1]
 med = lambda d, p: statistics.median(d[p])
-print("start-up       wall median (min-max) ms   ratio to bare, to %s foods   CPU median ms   ratio to bare, to %s foods" % (first, first))
+print("medians, ms    wall (min-max)    ratio to bare, to %s foods   CPU    ratio to bare, to %s foods   CPU until idle" % (first, first))
 for p in programs:
     label = "bare frame" if p == "bare" else "%s foods" % p
-    w, c = wall[p], cpu[p]
-    print("%-14s %6.0f (%5d-%5d)         %5.2f  %5.2f                 %8.0f        %5.2f  %5.2f" % (
+    w = wall[p]
+    print("%-14s %5.0f (%4d-%5d)   %5.2f  %5.2f                  %5.0f  %5.2f  %5.2f                  %6.0f" % (
         label, med(wall, p), min(w), max(w), med(wall, p) / med(wall, "bare"),
         med(wall, p) / med(wall, first), med(cpu, p), med(cpu, p) / med(cpu, "bare"),
-        med(cpu, p) / med(cpu, first)))
+        med(cpu, p) / med(cpu, first), med(idle, p)))
 
 def verdict(name, ratio, limit):
     print("%-46s %5.2f  (at most %.1f: %s)" % (name, ratio, limit, "met" if ratio <= limit else "MISSED"))
