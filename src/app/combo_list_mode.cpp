@@ -6,6 +6,7 @@
 
 #include <gtk/gtk.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,18 @@ void UseScrollingListPopup(wxComboBox* combo)
                           ? gtk_accessible_get_widget(GTK_ACCESSIBLE(popup))
                           : nullptr;
     if (list != nullptr && GTK_IS_TREE_VIEW(list))
+    {
+        // Every row is one line of text. Taken as equally high, no row is measured;
+        // otherwise the list measures every row in the background after each fill
+        // (seconds of work with 100,000 names) and the window lays itself out again
+        // each time the widest name so far grows.
+        GtkTreeView* view = GTK_TREE_VIEW(list);
+        for (guint i = 0; i < gtk_tree_view_get_n_columns(view); ++i)
+            gtk_tree_view_column_set_sizing(gtk_tree_view_get_column(view, static_cast<gint>(i)),
+                                            GTK_TREE_VIEW_COLUMN_FIXED);
+        gtk_tree_view_set_fixed_height_mode(view, TRUE);
         gtk_widget_realize(list);
+    }
 }
 
 namespace
@@ -102,13 +114,19 @@ private:
     bool m_valid = false;
 };
 
+// How many rows are worth inserting, removing or replacing one by one in a watched
+// model to reach names.
+std::size_t EditBudget(const std::vector<std::string>& names)
+{
+    return 16 + names.size() / 64;
+}
+
 // Brings the rows to names with single-row insertions, removals and replacements,
 // as after a reading that added one food or an editor session that changed a few.
-// Gives up (false, rows partly edited) once more rows differ than are worth
-// editing one by one in a watched model.
+// Gives up (false, rows partly edited) once more rows differ than EditBudget.
 bool EditRows(GtkListStore* store, int column, const std::vector<std::string>& names)
 {
-    const std::size_t budget = 16 + names.size() / 64;
+    const std::size_t budget = EditBudget(names);
     std::size_t edits = 0;
     RowCursor rows(store, column);
     for (std::size_t i = 0; i < names.size(); ++i)
@@ -181,6 +199,35 @@ std::string ListText(const wxString& name)
     return text;
 }
 
+int FindSortedRow(wxComboBox* combo, const wxString& name)
+{
+    GtkComboBox* box = GTK_COMBO_BOX(combo->GetHandle());
+    GtkTreeModel* model = box ? gtk_combo_box_get_model(box) : nullptr;
+    if (model != nullptr)
+    {
+        const std::string utf8 = ListText(name);
+        const int column = gtk_combo_box_get_entry_text_column(box);
+        int low = 0;
+        int high = gtk_tree_model_iter_n_children(model, nullptr);
+        GtkTreeIter row;
+        while (low < high && gtk_tree_model_iter_nth_child(model, &row, nullptr, low + (high - low) / 2))
+        {
+            const int middle = low + (high - low) / 2;
+            gchar* text = nullptr;
+            gtk_tree_model_get(model, &row, column, &text, -1);
+            const int order = std::strcmp(text != nullptr ? text : "", utf8.c_str());
+            g_free(text);
+            if (order == 0)
+                return middle;
+            if (order < 0)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+    }
+    return combo->FindString(name, true /*case-sensitive*/);
+}
+
 void FillComboBox(wxComboBox* combo, const std::vector<std::string>& names)
 {
     GtkComboBox* box = GTK_COMBO_BOX(combo->GetHandle());
@@ -193,7 +240,11 @@ void FillComboBox(wxComboBox* combo, const std::vector<std::string>& names)
         return;
     }
     const int column = gtk_combo_box_get_entry_text_column(box);
-    if (EditRows(GTK_LIST_STORE(model), column, names))
+    // Row counts further apart than the budget cannot be edited in place: the first
+    // reading replaces three placeholder rows by the whole catalogue.
+    const std::size_t rows = static_cast<std::size_t>(gtk_tree_model_iter_n_children(model, nullptr));
+    const std::size_t apart = rows > names.size() ? rows - names.size() : names.size() - rows;
+    if (apart <= EditBudget(names) && EditRows(GTK_LIST_STORE(model), column, names))
     {
         // What Clear() would have left: no selection, no text.
         combo->SetSelection(wxNOT_FOUND);

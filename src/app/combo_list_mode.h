@@ -15,6 +15,12 @@ void UseScrollingListPopup(wxComboBox* combo);
 /// name as the combo box's list holds it: UTF-8.
 std::string ListText(const wxString& name);
 
+/// The row of the combo box that holds exactly name, or wxNOT_FOUND. The rows are
+/// searched by halving, as they are in character code order (the catalogue's order,
+/// which is also the byte order of their UTF-8 text); rows out of that order are
+/// looked at one by one instead.
+int FindSortedRow(wxComboBox* combo, const wxString& name);
+
 /// Replaces the combo box's items by names (UTF-8, see ListText), in order, and selects none: the same
 /// result as Clear() and Append(), in linear time. When only a few rows differ they
 /// are inserted, removed or replaced one by one; otherwise the rows go into a new

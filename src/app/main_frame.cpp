@@ -97,8 +97,8 @@ MainFrame::MainFrame()
     m_dataDirectory = wxStandardPaths::Get().GetDataDir();
     m_currentDirectory = m_dataDirectory;
     m_currentFileName = Translate(dict, "defaut.sapd");
-    // Read on another thread while the help books, the menus and the controls are
-    // made: a large catalogue then costs the start-up much less.
+    // Read on another thread while the menus and the controls are made: a large
+    // catalogue then costs the start-up much less.
     m_defaultFileRead = std::async(std::launch::async, [path = FoodFilePath()] {
         wxLogNull quiet; // this thread's own messages only; failures are read again
         std::pair<std::optional<FoodFileLayout>, FoodTable> read;
@@ -107,17 +107,8 @@ MainFrame::MainFrame()
     });
 
     wxImage::AddHandler(new wxPNGHandler);
+    // The help books are zip archives; they are read at the first "Aide" (OnHelp).
     wxFileSystem::AddHandler(new wxArchiveFSHandler);
-
-    m_help = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE, this);
-    {
-        // A missing book is simply absent when help is displayed; no message now.
-        wxLogNull quiet;
-        m_help->Initialize(m_dataDirectory + "/" + "sapidorafrahlp.zip");
-        m_help->AddBook(m_dataDirectory + "/" + "sapidoraenghlp.zip", false /*no wait box*/);
-        m_help->AddBook(m_dataDirectory + "/" + "sapidoraesphlp.zip", false /*no wait box*/);
-    }
-    m_help->SetShouldPreventAppExit(true);
 
     CreateMenus();
     CreateTools();
@@ -140,9 +131,7 @@ MainFrame::~MainFrame()
 {
     // Child paints may still arrive while the children are destroyed.
     m_triangle = nullptr;
-    // An open help window is a child, destroyed after the help controller, which it
-    // would then write to: it goes first.
-    delete m_help->GetFrame();
+    CloseHelp();
     // Emptied at once: the toolkit would otherwise remove the foods one signal at a
     // time while quitting, seconds with a large catalogue.
     FillComboBox(m_foodChooser, {});

@@ -135,6 +135,7 @@ public:
     wxButton* PurgeButton() const { return m_purge; }
     wxButton* AdjustButton() const { return m_adjust; }
     wxPrintData& PrintData() const { return *m_printData; }
+    /// Made at the first "Aide", not at start-up: nullptr until then.
     wxHtmlHelpController* HelpController() const { return m_help.get(); }
 
 private:
@@ -154,6 +155,8 @@ private:
     /// The meal balance window rebuilds its text at its next paint, if it is shown.
     void AskMealBalanceToRefresh();
     void SwitchLanguage(Language language);
+    /// Deletes the help controller and its window, if any.
+    void CloseHelp();
 
     wxString m_currentFileName;
     wxString m_dataDirectory;
@@ -168,6 +171,8 @@ private:
     BilanRepas* m_mealBalance = nullptr;
     FicheEdition* m_editor = nullptr;
     std::unique_ptr<wxHtmlHelpController> m_help;
+    /// The language of the one book m_help holds.
+    Language m_helpLanguage = kFrench;
     /// The default food file, read on another thread while the window is built.
     std::future<std::pair<std::optional<FoodFileLayout>, FoodTable>> m_defaultFileRead;
 

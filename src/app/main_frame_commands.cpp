@@ -18,6 +18,7 @@
 #include <wx/gauge.h>
 #include <wx/html/helpctrl.h>
 #include <wx/image.h>
+#include <wx/log.h>
 #include <wx/splash.h>
 
 namespace
@@ -166,10 +167,34 @@ void MainFrame::OnDisclaimer(wxCommandEvent& /*event*/)
 
 void MainFrame::OnHelp(wxCommandEvent& /*event*/)
 {
+    // The controller holds the book of one language, so that its contents list only
+    // that book: made at the first request (reading a book costs the start-up a good
+    // part of its time) and made again, its window closed, after a change of language.
+    const wxString book = T("sapidorafrahlp");
+    if (!m_help || m_helpLanguage != CurrentLanguage())
+    {
+        CloseHelp();
+        m_help = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE, this);
+        m_helpLanguage = CurrentLanguage();
+        // A missing book is simply absent from the help window; no message.
+        wxLogNull quiet;
+        m_help->Initialize(m_dataDirectory + "/" + book + ".zip");
+        m_help->SetShouldPreventAppExit(true);
+    }
     // The help window's title follows the language, as every other text does.
     m_help->SetTitleFormat(T("Rubriques d'aide") + " - %s");
     m_help->DisplayContents();
-    m_help->Display(T("sapidorafrahlp"));
+    m_help->Display(book);
+}
+
+void MainFrame::CloseHelp()
+{
+    if (!m_help)
+        return;
+    // An open help window is a child of this frame that writes to its controller when
+    // it goes: it goes first, at once, not at the next idle time.
+    delete m_help->GetFrame();
+    m_help.reset();
 }
 
 void MainFrame::SwitchLanguage(Language language)

@@ -2,6 +2,7 @@
 // Meal composition: choosing a food, stepping its quantity, purging and adjusting.
 #include "app/main_frame.h"
 
+#include "app/combo_list_mode.h"
 #include "balance/bilan_repas.h"
 #include "model/adjust.h"
 #include "model/composition.h"
@@ -61,24 +62,33 @@ void MainFrame::OnFoodSelected(wxCommandEvent& /*event*/)
 
 void MainFrame::OnFoodTextEnter(wxCommandEvent& event)
 {
-    wxString text = m_foodChooser->GetValue();
+    const wxString typed = m_foodChooser->GetValue();
+    wxString text = typed;
     text.Trim(true);
-    text.MakeCapitalized();
     if (text.empty())
         return;
-    int index = wxNOT_FOUND;
+    // A name typed exactly as the catalogue writes it is that food, whatever its
+    // capitals; otherwise the last name that begins with the capitalised text. Both
+    // are ordered searches: the chooser lists the catalogue in its order.
     const FoodTable& catalogue = Catalogue();
-    for (auto it = catalogue.begin(); it != catalogue.end(); ++it)
+    wxString name;
+    if (catalogue.Contains(typed))
+        name = typed;
+    else if (catalogue.Contains(text))
+        name = text;
+    else
     {
-        const wxString& name = it.Name();
-        if (name.length() >= text.length() && name.Left(text.length()) == text)
-        {
-            index = m_foodChooser->FindString(name, false /*case-insensitive*/);
-            m_foodChooser->SetSelection(index);
-        }
+        text.MakeCapitalized();
+        const auto last = catalogue.LastStartingWith(text);
+        if (last == catalogue.end())
+            return;
+        name = last.Name();
     }
-    if (index != wxNOT_FOUND)
-        OnFoodSelected(event);
+    const int row = FindSortedRow(m_foodChooser, name);
+    if (row == wxNOT_FOUND)
+        return;
+    m_foodChooser->SetSelection(row);
+    OnFoodSelected(event);
 }
 
 void MainFrame::OnStepChoice(wxCommandEvent& /*event*/)

@@ -1,12 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/food_table.h"
 
+#include <iterator>
 #include <utility>
 
 bool CharacterCodeLess::operator()(const wxString& a, const wxString& b) const
 {
     // wxString compares its wide characters by value: code point order, no collation.
     return a.compare(b) < 0;
+}
+
+// A name is compared with a prefix by its first characters, as many as the prefix
+// has (fewer when the name is shorter, which then sorts first if it is a prefix of
+// the prefix): the names that begin with the prefix compare equal to it.
+bool CharacterCodeLess::operator()(const NamePrefix& prefix, const wxString& name) const
+{
+    return name.compare(0, prefix.text.length(), prefix.text) > 0;
+}
+
+bool CharacterCodeLess::operator()(const wxString& name, const NamePrefix& prefix) const
+{
+    return name.compare(0, prefix.text.length(), prefix.text) < 0;
 }
 
 const NutrientValues* FoodTable::Find(const wxString& name) const
@@ -53,6 +67,17 @@ FoodEntry FoodTable::First() const
     if (m_map.empty())
         return FoodEntry();
     return FoodEntry(m_map.begin()->first, m_map.begin()->second);
+}
+
+FoodTable::const_iterator FoodTable::LastStartingWith(const wxString& prefix) const
+{
+    const auto after = m_map.upper_bound(NamePrefix{prefix});
+    if (after == m_map.begin())
+        return end();
+    const auto last = std::prev(after);
+    if (last->first.compare(0, prefix.length(), prefix) != 0)
+        return end();
+    return const_iterator(last);
 }
 
 FoodTable& Catalogue()

@@ -10,11 +10,21 @@
 #include <iterator>
 #include <map>
 
+/// The names that begin with text, as one key of an ordered search: in the order
+/// below they lie together, after every name whose beginning sorts before text.
+struct NamePrefix
+{
+    const wxString& text;
+};
+
 /// Orders names character by character by character code, case-sensitively:
 /// no locale collation, so "Pomme" < "pomme" and "zeste" < "épinards".
 struct CharacterCodeLess
 {
+    using is_transparent = void; // also compares names with a NamePrefix
     bool operator()(const wxString& a, const wxString& b) const;
+    bool operator()(const NamePrefix& prefix, const wxString& name) const;
+    bool operator()(const wxString& name, const NamePrefix& prefix) const;
 };
 
 /// Ordered map from a food name to its values; iteration yields FoodEntry values
@@ -74,6 +84,11 @@ public:
 
     /// The entry with the smallest name; the default entry when the table is empty.
     FoodEntry First() const;
+
+    /// The last name, in key order, that begins with prefix (compared character
+    /// for character, case-sensitively), found with one ordered search; end() when
+    /// no name does.
+    const_iterator LastStartingWith(const wxString& prefix) const;
 
 private:
     Map m_map;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the main window with a large default food file against a bare frame,
-// and refilling the food chooser with large catalogues.
+// refilling the food chooser with large catalogues, and Enter in the chooser.
 #include "app/main_frame.h"
 #include "editor/fiche_edition.h"
 #include "files/food_file.h"
@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <wx/app.h>
+#include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/dcclient.h>
 #include <wx/frame.h>
@@ -150,6 +151,35 @@ void BM_RefillUnchangedFoodChooser(benchmark::State& state)
 {
     RefillFoodChooser(state, false);
 }
+
+// Enter in the chooser after typing "a", every name of the catalogue beginning with
+// "A": the handler, from the key to the food chosen. (The repaint that follows is
+// the same at every size, and varies with the toolkit's animations.)
+void BM_ChooserEnter(benchmark::State& state)
+{
+    WriteDefaultFile(static_cast<int>(state.range(0)));
+    MainFrame* frame = new MainFrame;
+    frame->Show(true);
+    RunUntil([frame] { return !frame->relayoutRequested && !frame->FoodEditor()->catalogueChanged; });
+    wxComboBox* chooser = frame->FoodChooser();
+    for (auto _ : state)
+    {
+        wxCommandEvent choose(wxEVT_BUTTON, frame->ChooseButton()->GetId());
+        frame->ProcessWindowEvent(choose);
+        chooser->ChangeValue("a");
+        wxTheApp->Yield(true);
+        const auto start = std::chrono::steady_clock::now();
+        wxCommandEvent enter(wxEVT_TEXT_ENTER, chooser->GetId());
+        enter.SetEventObject(chooser);
+        frame->ProcessWindowEvent(enter);
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        if (chooser->IsEnabled()) // nothing was chosen
+            state.SkipWithError("Enter chose no food");
+    }
+    frame->Destroy();
+    wxTheApp->Yield(true);
+}
 } // namespace
 
 BENCHMARK(BM_BareFrameFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -173,6 +203,12 @@ BENCHMARK(BM_RefillFoodChooser)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(4);
 BENCHMARK(BM_RefillUnchangedFoodChooser)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK(BM_ChooserEnter)
+    ->Arg(100)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(50);
 
 int main(int argc, char** argv)
 {

@@ -1,22 +1,38 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Times the program from process start to its visible main window, with default
-# files of several sizes, under the display in DISPLAY (tests/run-under-xvfb.sh
-# gives it one): the wall time, and the CPU time the program had used by then (all
-# its threads), which a busy machine disturbs much less. Sizes are interleaved run
-# by run, so that a busy moment spreads over all of them; the median of each size
-# and its ratio to the first size are printed.
+# files of several sizes, against the floor of a bare toolkit frame of the same size
+# (tests/bench/bare_frame, built with the benchmarks), under the display in DISPLAY
+# (tests/run-under-xvfb.sh gives it one): the wall time, and the CPU time the
+# program had used by then (all its threads), which a busy machine disturbs much
+# less. Programs are interleaved run by run, so that a busy moment spreads over all
+# of them; the median of each is printed with its ratios to the bare frame and to
+# the first size, and the CPU used until the program is idle. Then the cost of
+# Enter in the food chooser (bench_main_window) with 100 and 10,000 foods, and the
+# three targets against their floors.
 #   tests/run-under-xvfb.sh tests/bench/startup.sh BUILD_DIR [RUNS] [FOODS...]
 # FOODS defaults to "4 100000"; 4 is the size of the built-in default catalogue.
+# As on a desktop, everything runs in a D-Bus session of its own, where the toolkit
+# finds the accessibility bus; SAPIDORA_STARTUP_A11Y=0 leaves it out.
 set -euo pipefail
+if [ "${SAPIDORA_STARTUP_A11Y:-1}" = 1 ] && [ -z "${SAPIDORA_STARTUP_SESSION:-}" ] &&
+   command -v dbus-run-session >/dev/null; then
+  export SAPIDORA_STARTUP_SESSION=1
+  # The session's daemons are talkative: the script's own output goes on fds 3 and 4.
+  exec dbus-run-session -- "$0" "$@" 3>&1 4>&2 >/dev/null 2>&1
+fi
+if [ -n "${SAPIDORA_STARTUP_SESSION:-}" ] && [ -e /dev/fd/4 ]; then exec 1>&3 2>&4 3>&- 4>&-; fi
 build=$(cd "$1" && pwd)
 runs=${2:-15}
 shift $(($# >= 2 ? 2 : 1))
 sizes=("$@")
 [ ${#sizes[@]} -gt 0 ] || sizes=(4 100000)
 command -v xdotool >/dev/null || { echo "startup.sh needs xdotool" >&2; exit 1; }
+[ -x "$build/tests/bench/bare_frame" ] ||
+  { echo "startup.sh needs $build/tests/bench/bare_frame (built with the benchmarks)" >&2; exit 1; }
 work=$(mktemp -d /tmp/sapidora-startup-XXXXXX)
-trap 'pkill -f "$work/" 2>/dev/null || true; rm -rf "$work"' EXIT
+running=""
+trap '[ -z "$running" ] || kill "$running" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 # One prefix per size: the program finds its data directory beside its own bin/.
 for n in "${sizes[@]}"; do
@@ -35,23 +51,44 @@ with open(path, "wb") as out:
         out.write(name + struct.pack("<i4f", i % 8, 12.5, 7.25, 3.0, 100.0))
 PY
 done
+mkdir -p "$work/bare/bin" "$work/homebare"
+cp "$build/tests/bench/bare_frame" "$work/bare/bin/"
 
-# CPU milliseconds used so far by every thread of a process.
+# CPU milliseconds used so far by every thread of a process: nanoseconds for the
+# threads still running, and the kernel's ticks for those that have ended (the
+# default file's reader ends before the window shows).
+ticks() { # utime + stime of a /proc stat file
+  local line rest
+  { read -r line <"$1"; } 2>/dev/null || { echo 0; return; }
+  rest=${line##*) }
+  set -- $rest
+  echo $((${12} + ${13}))
+}
+hz=$(getconf CLK_TCK)
 cpu_ms() {
-  local total=0 ns
-  for f in /proc/"$1"/task/*/schedstat; do
-    read -r ns _ <"$f" 2>/dev/null || continue
-    total=$((total + ns))
+  local ns=0 live=0 n f
+  for f in /proc/"$1"/task/*; do
+    { read -r n _ <"$f/schedstat"; } 2>/dev/null || continue # a thread may have ended
+    ns=$((ns + n))
+    live=$((live + $(ticks "$f/stat")))
   done
-  echo $((total / 1000000))
+  local ended=$(($(ticks /proc/"$1"/stat) - live))
+  [ $ended -gt 0 ] || ended=0
+  echo $((ns / 1000000 + ended * 1000 / hz))
 }
 
-# Wall and CPU milliseconds from the start of the process to its window being mapped.
+# Wall and CPU milliseconds from the start of the process to its window being
+# mapped, then the CPU it has used once it is idle (no more than 1 ms in each of
+# four 50 ms spells): what it still does after showing, a relayout or a list it
+# measures in the background, shows there. "bare" is the bare frame, a number the
+# program with that many foods.
 time_once() {
-  local n=$1 start pid elapsed="" cpu=""
+  local what=$1 program start pid elapsed="" cpu="" idle="" now quiet=0
+  if [ "$what" = bare ]; then program=$work/bare/bin/bare_frame; else program=$work/p$what/bin/sapidora; fi
   start=$(date +%s%N)
-  HOME=$work/home$n LANG=fr_FR.UTF-8 "$work/p$n/bin/sapidora" >/dev/null 2>&1 &
+  HOME=$work/home$what LANG=fr_FR.UTF-8 "$program" >/dev/null 2>&1 &
   pid=$!
+  running=$pid
   for _ in $(seq 1 3000); do
     if xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; then
       elapsed=$((($(date +%s%N) - start) / 1000000))
@@ -59,28 +96,74 @@ time_once() {
       break
     fi
   done
+  idle=$cpu
+  for _ in $(seq 1 400); do
+    [ -n "$elapsed" ] || break
+    sleep 0.05
+    now=$(cpu_ms "$pid")
+    if [ $((now - idle)) -le 1 ]; then quiet=$((quiet + 1)); else quiet=0; fi
+    idle=$now
+    [ $quiet -lt 4 ] || break
+  done
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
-  [ -n "$elapsed" ] || { echo "no window with $n foods" >&2; exit 1; }
-  echo "$elapsed $cpu"
+  running=""
+  [ -n "$elapsed" ] || { echo "no window from $what" >&2; exit 1; }
+  echo "$elapsed $cpu $idle"
 }
 
-for n in "${sizes[@]}"; do time_once "$n" >/dev/null; done # warm the caches
+programs=(bare "${sizes[@]}")
+for p in "${programs[@]}"; do time_once "$p" >/dev/null; done # warm the caches
 for ((r = 0; r < runs; r++)); do
-  for n in "${sizes[@]}"; do echo "$n $(time_once "$n")" >>"$work/times"; done
+  for p in "${programs[@]}"; do echo "$p $(time_once "$p")" >>"$work/times"; done
 done
-python3 - "$work/times" "${sizes[@]}" <<'PY'
-import statistics, sys
-wall, cpu = {}, {}
+
+# Enter in the chooser after typing "a", every name beginning with "A".
+enter=""
+if [ -x "$build/tests/bench/bench_main_window" ]; then
+  "$build/tests/bench/bench_main_window" --benchmark_filter='ChooserEnter' \
+    --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    --benchmark_format=json >"$work/enter.json" 2>/dev/null || true
+  enter=$work/enter.json
+fi
+
+python3 - "$work/times" "$enter" "${programs[@]}" <<'PY'
+import json, statistics, sys
+wall, cpu, idle = {}, {}, {}
 for line in open(sys.argv[1]):
-    n, w, c = line.split()
-    wall.setdefault(n, []).append(int(w))
-    cpu.setdefault(n, []).append(int(c))
-first = sys.argv[2]
-print("foods      wall median (min-max) ms  ratio   CPU median ms  ratio   (to %s foods)" % first)
-for n in sys.argv[2:]:
-    w, c = wall[n], cpu[n]
-    print("%-10s %6.0f (%5d-%5d)        %5.2f   %8.0f       %5.2f" % (
-        n, statistics.median(w), min(w), max(w), statistics.median(w) / statistics.median(wall[first]),
-        statistics.median(c), statistics.median(c) / statistics.median(cpu[first])))
+    p, w, c, i = line.split()
+    wall.setdefault(p, []).append(int(w))
+    cpu.setdefault(p, []).append(int(c))
+    idle.setdefault(p, []).append(int(i))
+programs = sys.argv[3:]
+first = programs[1]
+med = lambda d, p: statistics.median(d[p])
+print("medians, ms    wall (min-max)    ratio to bare, to %s foods   CPU    ratio to bare, to %s foods   CPU until idle" % (first, first))
+for p in programs:
+    label = "bare frame" if p == "bare" else "%s foods" % p
+    w = wall[p]
+    print("%-14s %5.0f (%4d-%5d)   %5.2f  %5.2f                  %5.0f  %5.2f  %5.2f                  %6.0f" % (
+        label, med(wall, p), min(w), max(w), med(wall, p) / med(wall, "bare"),
+        med(wall, p) / med(wall, first), med(cpu, p), med(cpu, p) / med(cpu, "bare"),
+        med(cpu, p) / med(cpu, first), med(idle, p)))
+
+def verdict(name, ratio, limit):
+    print("%-46s %5.2f  (at most %.1f: %s)" % (name, ratio, limit, "met" if ratio <= limit else "MISSED"))
+
+print()
+verdict("default start / bare frame, wall", med(wall, first) / med(wall, "bare"), 1.6)
+verdict("default start / bare frame, CPU", med(cpu, first) / med(cpu, "bare"), 1.6)
+for p in programs[2:]:
+    verdict("%s foods / default start, wall" % p, med(wall, p) / med(wall, first), 1.5)
+    verdict("%s foods / default start, CPU" % p, med(cpu, p) / med(cpu, first), 1.5)
+text = open(sys.argv[2]).read() if sys.argv[2] else ""
+if text.strip():
+    times = {}
+    per_ms = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
+    for b in json.loads(text)["benchmarks"]:
+        if b.get("aggregate_name") == "median":
+            times[int(b["run_name"].split("/")[1])] = b["real_time"] * per_ms[b["time_unit"]]
+    if 100 in times and 10000 in times:
+        print("Enter in the chooser, median: 100 foods %.3f ms, 10000 foods %.3f ms" % (times[100], times[10000]))
+        verdict("Enter, 10000 foods / 100 foods", times[10000] / times[100], 3.0)
 PY

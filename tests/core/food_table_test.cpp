@@ -143,3 +143,48 @@ TEST(FoodTable, IterationYieldsEntriesWithTheirValuesInKeyOrder)
     };
     EXPECT_EQ(entries, expected);
 }
+
+// The last name that begins with a prefix, character for character: the names of a
+// prefix lie together in key order, and the search must stop at both ends of that
+// run, at the ends of the table, and at names shorter than the prefix.
+TEST(FoodTable, LastStartingWithFindsTheLastNameOfThePrefix)
+{
+    FoodTable table;
+    for (const wchar_t* name :
+         {L"Pain", L"Pain complet", L"Painbis", L"Pait", L"Pa", L"Pomme", L"pain", L"Eau",
+          L"Equilibre", L"Zeste", L"\u00C9pinards", L"\u00C9pinards crus", L"\u00E9pi"})
+        table.Insert(name, NutrientValues());
+    struct Case
+    {
+        const wchar_t* prefix;
+        const wchar_t* last; // nullptr: no name begins with prefix
+    };
+    const Case cases[] = {
+        {L"Pain", L"Painbis"},            // the run ends before "Pait"
+        {L"Pai", L"Pait"},
+        {L"Pa", L"Pait"},                 // "Pa" itself begins the run
+        {L"Pain ", L"Pain complet"},
+        {L"Pain complet", L"Pain complet"},
+        {L"Pain complets", nullptr},      // longer than every name it could be
+        {L"P", L"Pomme"},
+        {L"pain", L"pain"},               // case-sensitive
+        {L"PAIN", nullptr},
+        {L"E", L"Equilibre"},             // capital E acute is another character
+        {L"\u00C9", L"\u00C9pinards crus"},
+        {L"\u00E9", L"\u00E9pi"},         // the last name of the table
+        {L"Eau", L"Eau"},                 // the first name of the table
+        {L"A", nullptr},                  // before every name
+        {L"\u00FF", nullptr},             // after every name
+        {L"Pb", nullptr},                 // between two runs
+        {L"", L"\u00E9pi"},               // every name begins with nothing
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(wxString(c.prefix).utf8_string());
+        const auto found = table.LastStartingWith(c.prefix);
+        const wxString name = found == table.end() ? wxString("(none)") : found.Name();
+        EXPECT_EQ(name, c.last ? wxString(c.last) : wxString("(none)"));
+    }
+    const FoodTable empty;
+    EXPECT_TRUE(empty.LastStartingWith(L"P") == empty.end());
+}

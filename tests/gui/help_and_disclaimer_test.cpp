@@ -6,6 +6,7 @@
 #include <wx/filefn.h>
 #include <wx/html/helpctrl.h>
 #include <wx/html/helpdata.h>
+#include <wx/html/helpfrm.h>
 #include <wx/html/helpwnd.h>
 #include <wx/html/htmlwin.h>
 #include <wx/image.h>
@@ -159,45 +160,88 @@ TEST(HelpBooks, EveryFileABookNamesIsInItsArchive)
     }
 }
 
+namespace
+{
+// The help windows shown now (one being deleted does not count).
+std::vector<wxHtmlHelpFrame*> HelpFrames()
+{
+    std::vector<wxHtmlHelpFrame*> shown;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* frame = dynamic_cast<wxHtmlHelpFrame*>(window))
+            if (!frame->IsBeingDeleted())
+                shown.push_back(frame);
+    return shown;
+}
+
+wxString OpenedHelpPage(MainFrame* frame)
+{
+    wxHtmlHelpController* help = frame->HelpController();
+    if (help == nullptr || help->GetHelpWindow() == nullptr)
+        return wxString();
+    return help->GetHelpWindow()->GetHtmlWindow()->GetOpenedPage();
+}
+} // namespace
+
 // "Aide" opens the book of the current language at its first page, whether the
-// language came from LANG or from the language menu.
+// language came from LANG or from the language menu, in one help window whose
+// contents list that book only. The books are not read before help is asked for.
 TEST_F(MainFrameTest, HelpOpensTheBookOfTheCurrentLanguage)
 {
     for (const Book& book : kBooks)
         CopyFromBuild(wxString(book.name) + ".zip", m_prefix->DataDir());
-    const int commands[] = {MainIds().french, MainIds().english, MainIds().spanish};
+    struct Case
+    {
+        int language; // index in kBooks
+        int command;
+        const wchar_t* contentsName; // a name of that book's contents, accents kept
+    };
+    const Case cases[] = {
+        {1, MainIds().english, L"The main window"},
+        {1, MainIds().english, L"The main window"}, // asked again: the same window
+        {2, MainIds().spanish, L"Leer el tri\u00E1ngulo"},
+        {0, MainIds().french, L"La fen\u00EAtre principale"},
+    };
 
     Start("fr_FR.UTF-8");
-    for (int i : {1, 2, 0})
+    EXPECT_EQ(m_frame->HelpController(), nullptr);
+    for (const Case& c : cases)
     {
-        const Book& book = kBooks[i];
+        const Book& book = kBooks[c.language];
         SCOPED_TRACE(book.name);
-        Command(commands[i]);
+        Command(c.command);
         Paint();
         Command(MainIds().help);
-        YieldFor(100);
-        wxHtmlHelpWindow* window = m_frame->HelpController()->GetHelpWindow();
-        ASSERT_NE(window, nullptr);
-        const wxString page = window->GetHtmlWindow()->GetOpenedPage();
-        EXPECT_TRUE(page.Contains(wxString("/") + book.name + ".zip#zip:")) << page.utf8_string();
-        EXPECT_TRUE(page.EndsWith(":index.html")) << page.utf8_string();
-        wxFrame* frame = m_frame->HelpController()->GetFrame();
-        ASSERT_NE(frame, nullptr);
-        EXPECT_TRUE(frame->GetTitle().StartsWith(book.helpTitle)) << frame->GetTitle().utf8_string();
-    }
-    // Each name in a contents or index list is shown as it is written, accents included
-    // (a book that declares a character set gets its accented names emptied).
-    const wxHtmlHelpData* data = m_frame->HelpController()->GetHelpWindow()->GetData();
-    EXPECT_EQ(data->GetBookRecArray().size(), 3u);
-    std::set<wxString> names;
-    for (const wxHtmlHelpDataItems* items : {&data->GetContentsArray(), &data->GetIndexArray()})
-        for (size_t i = 0; i < items->size(); ++i)
+        const wxString bookPath = wxString("/") + book.name + ".zip#zip:";
+        ASSERT_TRUE(WaitFor([&] { return OpenedHelpPage(m_frame).Contains(bookPath); }))
+            << OpenedHelpPage(m_frame).utf8_string();
+        EXPECT_TRUE(OpenedHelpPage(m_frame).EndsWith(":index.html"));
+        const std::vector<wxHtmlHelpFrame*> frames = HelpFrames();
+        ASSERT_EQ(frames.size(), 1u);
+        EXPECT_EQ(frames[0], m_frame->HelpController()->GetFrame());
+        EXPECT_TRUE(frames[0]->GetTitle().StartsWith(book.helpTitle))
+            << frames[0]->GetTitle().utf8_string();
+
+        // Each name in the contents and the index is that book's, shown as it is
+        // written, accents included (a book that declares a character set gets its
+        // accented names emptied).
+        const wxHtmlHelpData* data = m_frame->HelpController()->GetHelpWindow()->GetData();
+        ASSERT_EQ(data->GetBookRecArray().size(), 1u);
+        EXPECT_TRUE(data->GetBookRecArray()[0].GetBookFile().Contains(bookPath))
+            << data->GetBookRecArray()[0].GetBookFile().utf8_string();
+        std::set<wxString> names;
+        for (const wxHtmlHelpDataItems* items : {&data->GetContentsArray(), &data->GetIndexArray()})
         {
-            EXPECT_FALSE((*items)[i].name.empty()) << (*items)[i].page.utf8_string();
-            names.insert((*items)[i].name);
+            EXPECT_FALSE(items->empty());
+            for (size_t i = 0; i < items->size(); ++i)
+            {
+                const wxHtmlHelpDataItem& item = (*items)[i];
+                EXPECT_FALSE(item.name.empty()) << item.page.utf8_string();
+                EXPECT_TRUE(item.GetFullPath().Contains(bookPath)) << item.GetFullPath().utf8_string();
+                names.insert(item.name);
+            }
         }
-    EXPECT_EQ(names.count(wxString::FromUTF8("La fen\xC3\xAAtre principale")), 1u);
-    EXPECT_EQ(names.count(wxString::FromUTF8("Leer el tri\xC3\xA1ngulo")), 1u);
+        EXPECT_EQ(names.count(c.contentsName), 1u);
+    }
 }
 
 TEST_F(MainFrameTest, HelpStartsInTheLanguageOfLang)
@@ -206,10 +250,9 @@ TEST_F(MainFrameTest, HelpStartsInTheLanguageOfLang)
         CopyFromBuild(wxString(book.name) + ".zip", m_prefix->DataDir());
     Start("es_ES.UTF-8");
     Command(MainIds().help);
-    YieldFor(100);
-    const wxString page =
-        m_frame->HelpController()->GetHelpWindow()->GetHtmlWindow()->GetOpenedPage();
-    EXPECT_TRUE(page.EndsWith("/sapidoraesphlp.zip#zip:index.html")) << page.utf8_string();
+    EXPECT_TRUE(WaitFor([this] {
+        return OpenedHelpPage(m_frame).EndsWith("/sapidoraesphlp.zip#zip:index.html");
+    })) << OpenedHelpPage(m_frame).utf8_string();
 }
 
 // "Avertissement" shows the picture of the current language for six seconds; without

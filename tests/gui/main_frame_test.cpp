@@ -423,29 +423,55 @@ TEST_F(MainFrameTest, PlusDoesNothingInChoosingMode)
     EXPECT_EQ(CurrentFood(), before);
 }
 
-TEST_F(MainFrameTest, EnterInTheChooserChoosesTheLastCapitalisedMatch)
+// Enter chooses the food whose name was typed exactly, whatever its capitals;
+// otherwise the last name that begins with the typed text capitalised. The chooser
+// shows the food chosen.
+TEST_F(MainFrameTest, EnterInTheChooserChoosesTheTypedNameOrTheLastCapitalisedMatch)
 {
     WriteCatalogueFile(DataFile("defaut.sapd"),
                        {FoodEntry("Pain", 50, 8, 2, 100, 2), FoodEntry("Painbis", 1, 1, 1, 100, 2),
-                        FoodEntry("Pomme", 12, 0, 0, 100, 4), FoodEntry("pain", 1, 1, 1, 100, 2)});
+                        FoodEntry("Pomme", 12, 0, 0, 100, 4), FoodEntry("pain", 1, 1, 1, 100, 2),
+                        FoodEntry("Coconut Water", 4, 0, 0, 100, 6),
+                        FoodEntry(L"\u00C9pinards", 1, 3, 0, 100, 5),
+                        FoodEntry(L"\u00C9pinards crus", 1, 3, 0, 100, 4),
+                        FoodEntry("Zeste", 16, 2, 0, 100, 4)});
     Start();
     struct Case
     {
-        const char* typed;
-        const char* chosen; // nullptr: nothing happens
+        const wchar_t* typed;
+        const wchar_t* chosen; // nullptr: nothing happens
     };
     const Case cases[] = {
-        {"PAI", "Painbis"}, {"pai  ", "Painbis"}, {"Pom", "Pomme"}, {"x", nullptr},
-        {"   ", nullptr},   {"glu", nullptr},
+        {L"PAI", L"Painbis"},
+        {L"pai  ", L"Painbis"},
+        {L"Pom", L"Pomme"},
+        {L"x", nullptr},
+        {L"   ", nullptr},
+        {L"glu", nullptr},
+        {L"Pain", L"Pain"},                   // typed exactly: not the later "Painbis"
+        {L"pain", L"pain"},                   // typed exactly, though capitalised it is "Pain"
+        {L"pain  ", L"pain"},
+        {L"Coconut Water", L"Coconut Water"}, // capitalised it would be "Coconut water"
+        {L"coconut water", nullptr},
+        {L"coco", L"Coconut Water"},
+        {L"\u00C9PI", L"\u00C9pinards crus"},
+        {L"e", L"Equilibre"},                 // the balance food, added after the file
+        {L"z", L"Zeste"},
     };
+    wxComboBox* chooser = m_frame->FoodChooser();
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(c.typed);
+        SCOPED_TRACE(wxString(c.typed).utf8_string());
         Command(MainIds().choose, wxEVT_BUTTON);
         CurrentFood() = FoodEntry("marker", NutrientValues());
-        m_frame->FoodChooser()->ChangeValue(c.typed);
+        chooser->ChangeValue(c.typed);
         Command(MainIds().foodChooser, wxEVT_TEXT_ENTER);
-        EXPECT_EQ(CurrentFood().GetName(), c.chosen ? c.chosen : "marker");
+        EXPECT_EQ(CurrentFood().GetName(), c.chosen ? wxString(c.chosen) : wxString("marker"));
+        if (c.chosen)
+        {
+            EXPECT_EQ(chooser->GetStringSelection(), c.chosen);
+            EXPECT_FALSE(chooser->IsEnabled()); // modifying mode
+        }
     }
 }
 
