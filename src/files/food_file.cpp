@@ -6,6 +6,7 @@
 
 #include <wx/file.h>
 #include <wx/log.h>
+#include <wx/translation.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -188,7 +189,8 @@ bool ReadOpenFileBytes(wxFile& file, const wxString& name, std::vector<std::uint
     struct stat st;
     if (::fstat(file.fd(), &st) == 0 && S_ISDIR(st.st_mode))
     {
-        wxLogError("can't open file '%s' (it is a directory)", name);
+        // Told in the toolkit's own words, as a file that is missing is.
+        wxLogSysError(EISDIR, _("can't open file '%s'"), name);
         return false;
     }
     const wxFileOffset length = file.Length();
