@@ -60,9 +60,9 @@ int FrameWidth(wxWindow* control)
     GtkWidget* widget = control->GetHandle();
     if (!widget)
         return 0;
-    if (wxDynamicCast(control, wxButton))
+    if (dynamic_cast<wxButton*>(control))
         return SideWidths(widget, false) + kButtonAir;
-    if (wxDynamicCast(control, wxComboBox))
+    if (dynamic_cast<wxComboBox*>(control))
     {
         // The text shows in the combo box's entry, beside the button that opens the list.
         GtkWidget* entry = gtk_bin_get_child(GTK_BIN(widget));
@@ -73,9 +73,9 @@ int FrameWidth(wxWindow* control)
             gtk_widget_get_preferred_width(button, &buttonWidth, nullptr);
         return (entry ? SideWidths(entry, true) : 0) + buttonWidth + kCaret;
     }
-    if (wxDynamicCast(control, wxTextCtrl))
+    if (dynamic_cast<wxTextCtrl*>(control))
         return SideWidths(widget, true) + kCaret;
-    if (wxDynamicCast(control, wxStaticText))
+    if (dynamic_cast<wxStaticText*>(control))
         return kLabelRounding;
     return 0;
 }
@@ -97,18 +97,18 @@ int WidthForText(wxWindow* control, const wxString& text)
 
 int WidthForOwnTexts(wxWindow* control)
 {
-    if (auto* button = wxDynamicCast(control, wxButton))
+    if (auto* button = dynamic_cast<wxButton*>(control))
         return WidthForText(button, button->GetLabelText());
-    if (auto* label = wxDynamicCast(control, wxStaticText))
+    if (auto* label = dynamic_cast<wxStaticText*>(control))
         return WidthForText(label, label->GetLabelText());
-    if (auto* list = wxDynamicCast(control, wxComboBox))
+    if (auto* list = dynamic_cast<wxComboBox*>(control))
     {
         int widest = WidthForText(list, list->GetValue());
         for (unsigned i = 0; i < list->GetCount(); ++i)
             widest = std::max(widest, WidthForText(list, list->GetString(i)));
         return widest;
     }
-    if (auto* box = wxDynamicCast(control, wxRadioBox))
+    if (auto* box = dynamic_cast<wxRadioBox*>(control))
     {
         // The toolkit's own measure of the box: its title and every item in a row.
         box->InvalidateBestSize();

@@ -162,7 +162,7 @@ void CheckRadioBox(wxRadioBox* box, Problems& problems)
 wxRect Footprint(wxWindow* control)
 {
     wxRect r = control->GetRect();
-    if (auto* label = wxDynamicCast(control, wxStaticText))
+    if (auto* label = dynamic_cast<wxStaticText*>(control))
     {
         GtkLabel* gtkLabel = GTK_LABEL(label->GetHandle());
         const int text = LogicalWidth(gtk_label_get_layout(gtkLabel));
@@ -185,7 +185,7 @@ void CheckWindow(wxWindow* window, const std::set<wxWindow*>& skip, Problems& pr
     std::vector<wxWindow*> controls;
     for (wxWindow* child : window->GetChildren())
         if (!child->IsTopLevel() && child->IsShown() && !skip.count(child) &&
-            !wxDynamicCast(child, wxToolBar) && !wxDynamicCast(child, wxMenuBar))
+            !dynamic_cast<wxToolBar*>(child) && !dynamic_cast<wxMenuBar*>(child))
             controls.push_back(child);
     const wxSize client = window->GetClientSize();
     for (wxWindow* control : controls)
@@ -196,25 +196,25 @@ void CheckWindow(wxWindow* window, const std::set<wxWindow*>& skip, Problems& pr
         // A static box frames the controls drawn over it.
         for (wxWindow* other : controls)
             if (other < control && Footprint(control).Intersects(Footprint(other)) &&
-                !wxDynamicCast(control, wxStaticBox) && !wxDynamicCast(other, wxStaticBox))
+                !dynamic_cast<wxStaticBox*>(control) && !dynamic_cast<wxStaticBox*>(other))
                 problems.push_back(Describe(control, control->GetLabel()) +
                                    Where(Footprint(control)) + " overlaps " +
                                    Describe(other, other->GetLabel()) + Where(Footprint(other)));
 
-        if (auto* button = wxDynamicCast(control, wxButton))
+        if (auto* button = dynamic_cast<wxButton*>(control))
             CheckButton(button, problems);
-        else if (auto* label = wxDynamicCast(control, wxStaticText))
+        else if (auto* label = dynamic_cast<wxStaticText*>(control))
             CheckLabel(label->GetHandle(), label, problems);
-        else if (auto* list = wxDynamicCast(control, wxComboBox))
+        else if (auto* list = dynamic_cast<wxComboBox*>(control))
             CheckComboBox(list, list->HasFlag(wxCB_READONLY), problems);
-        else if (auto* field = wxDynamicCast(control, wxTextCtrl))
+        else if (auto* field = dynamic_cast<wxTextCtrl*>(control))
         {
             if (!field->IsMultiLine())
                 CheckEntry(GTK_ENTRY(field->GetHandle()), field, problems);
         }
-        else if (auto* box = wxDynamicCast(control, wxRadioBox))
+        else if (auto* box = dynamic_cast<wxRadioBox*>(control))
             CheckRadioBox(box, problems);
-        else if (auto* frame = wxDynamicCast(control, wxStaticBox))
+        else if (auto* frame = dynamic_cast<wxStaticBox*>(control))
         {
             GtkWidget* title = gtk_frame_get_label_widget(GTK_FRAME(frame->GetHandle()));
             if (title && GTK_IS_LABEL(title))
