@@ -2,7 +2,7 @@
 # The Debian package: `cpack -G DEB` in the build directory (or `cpack --config
 # <build>/CPackConfig.cmake -B <dir>`). It holds exactly what `cmake --install`
 # installs, under /usr; its Depends are computed from the binaries by
-# dpkg-shlibdeps (package dpkg-dev).
+# dpkg-shlibdeps (package dpkg-dev), with the toolkit's translations added.
 set(CPACK_PACKAGE_NAME sapidora)
 set(CPACK_PACKAGE_VENDOR "The Sapidora developers")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -24,6 +24,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Not a library, so dpkg-shlibdeps cannot find it: the toolkit's own translations,
+# which the program loads for the user's language (its stock dialogs, its messages).
+# The computed library dependencies are added after it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "wx3.2-i18n")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 
 include(CPack)

@@ -12,6 +12,9 @@ packages=(g++ cmake make pkg-config libwxgtk3.2-dev libgtk-3-dev libpango1.0-dev
           man-db file xdotool
           # the checks of the printed listing (pdftotext, pdfinfo)
           poppler-utils
+          # the toolkit's own translations, and the French and Spanish locales the
+          # window tests run in
+          wx3.2-i18n locales
           # the fuzzers
           clang libclang-rt-14-dev)
 missing=()
@@ -23,4 +26,21 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The French and Spanish locales: without them the C library, GTK and the toolkit
+# speak English whatever LANG says. --keep-existing leaves the other locales alone.
+wanted=(fr_FR.UTF-8 es_ES.UTF-8)
+generate=0
+for l in "${wanted[@]}"; do
+  locale -a 2>/dev/null | grep -qix "${l%.UTF-8}.utf8" && continue
+  if grep -qx "# *$l UTF-8" /etc/locale.gen; then
+    sed -i "s/^# *$l UTF-8\$/$l UTF-8/" /etc/locale.gen
+  elif ! grep -qx "$l UTF-8" /etc/locale.gen; then
+    echo "$l UTF-8" >>/etc/locale.gen
+  fi
+  generate=1
+done
+if [ "$generate" -eq 1 ]; then
+  locale-gen --keep-existing
 fi

@@ -13,6 +13,7 @@
 #include "model/composition.h"
 #include "model/food_table.h"
 #include "model/nutrients.h"
+#include "ui/whole_text.h"
 #include "ui/window_helpers.h"
 
 #include <wx/button.h>
@@ -26,7 +27,16 @@
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 
+#include <algorithm>
 #include <climits>
+
+namespace
+{
+// The widest text the energy field is meant to show whole: five digits, every energy
+// up to the gauge's range in kJ, or a target for "Ajuste" typed with a decimal such
+// as 612,5. Wider, the field would run into the triangle at the default size.
+const wchar_t* const kWidestEnergyText = L"88888";
+} // namespace
 
 void MainFrame::OnPaint(wxPaintEvent& /*event*/)
 {
@@ -93,22 +103,26 @@ void MainFrame::RelabelPass()
 
 void MainFrame::LayoutPass()
 {
+    // Controls with texts are widened where the thousandths are too narrow for them
+    // in the current font; the food chooser keeps its width, whatever the names.
     PlacePerMille(wxPoint(360, 50), wxSize(630, 850), this, m_triangle);
-    PlacePerMille(wxPoint(295, 430), wxSize(55, 50), this, m_unitLabel);
+    PlacePerMilleWhole(wxPoint(295, 430), wxSize(55, 50), this, m_unitLabel);
     PlacePerMille(wxPoint(270, 490), wxSize(75, 490), this, m_energyGauge);
     PlacePerMille(wxPoint(10, 10), wxSize(250, 70), this, m_foodChooser);
-    PlacePerMille(wxPoint(270, 345), wxSize(75, 60), this, m_energyField);
+    const wxString energy = wxString::Format("%4.0f", static_cast<double>(Energy(MealTotal())));
+    PlacePerMilleAtLeast(wxPoint(270, 345), wxSize(75, 60), this, m_energyField,
+                         std::max(WidthForText(m_energyField, energy),
+                                  WidthForText(m_energyField, kWidestEnergyText)));
     m_energyField->Clear();
-    m_energyField->WriteText(
-        wxString::Format("%4.0f", static_cast<double>(Energy(MealTotal()))));
-    PlacePerMille(wxPoint(10, 115), wxSize(125, 70), this, m_minus);
-    PlacePerMille(wxPoint(140, 115), wxSize(125, 70), this, m_plus);
-    PlacePerMille(wxPoint(270, 40), wxSize(75, 70), this, m_choose);
-    PlacePerMille(wxPoint(270, 115), wxSize(75, 70), this, m_modify);
-    PlacePerMille(wxPoint(270, 190), wxSize(75, 70), this, m_purge);
-    PlacePerMille(wxPoint(270, 265), wxSize(75, 70), this, m_adjust);
+    m_energyField->WriteText(energy);
+    PlacePerMilleWhole(wxPoint(10, 115), wxSize(125, 70), this, m_minus);
+    PlacePerMilleWhole(wxPoint(140, 115), wxSize(125, 70), this, m_plus);
+    PlacePerMilleWhole(wxPoint(270, 40), wxSize(75, 70), this, m_choose);
+    PlacePerMilleWhole(wxPoint(270, 115), wxSize(75, 70), this, m_modify);
+    PlacePerMilleWhole(wxPoint(270, 190), wxSize(75, 70), this, m_purge);
+    PlacePerMilleWhole(wxPoint(270, 265), wxSize(75, 70), this, m_adjust);
     PlacePerMille(wxPoint(10, 190), wxSize(260, 150), this, m_stepPanel);
-    PlacePerMille(wxPoint(10, 10), wxSize(900, 900), m_stepPanel, m_stepBox);
+    PlacePerMilleWhole(wxPoint(10, 10), wxSize(900, 900), m_stepPanel, m_stepBox);
 }
 
 void MainFrame::StatePass()

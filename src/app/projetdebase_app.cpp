@@ -2,11 +2,15 @@
 #include "app/projetdebase_app.h"
 
 #include "app/main_frame.h"
+#include "i18n/system_locale.h"
 
 wxIMPLEMENT_APP(ProjetdeBaseApp);
 
 bool ProjetdeBaseApp::OnInit()
 {
+    // Before any window: the stock dialogs, GTK's and the C library's messages then
+    // speak the user's language.
+    UseUserLocaleForSystemTexts();
     // The data directory is <prefix>/share/<application name>: a renamed or linked
     // program must still find its files.
     SetAppName("sapidora");

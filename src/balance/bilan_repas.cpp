@@ -8,6 +8,7 @@
 #include "model/food_table.h"
 #include "model/nutrients.h"
 #include "print/print_preview.h"
+#include "ui/whole_text.h"
 #include "ui/window_helpers.h"
 
 #include <wx/button.h>
@@ -225,14 +226,14 @@ void BilanRepas::AppendGroupBalance(wxString& text)
 void BilanRepas::PlaceControls()
 {
     PlacePerMille(wxPoint(20, 200), wxSize(960, 550), this, m_text);
-    PlacePerMille(wxPoint(750, 30), wxSize(200, 70), this, m_print);
+    PlacePerMilleWhole(wxPoint(750, 30), wxSize(200, 70), this, m_print);
     PlacePerMille(wxPoint(40, 150), wxSize(960, 50), this, m_headerLine);
-    PlacePerMille(wxPoint(20, 760), wxSize(300, 50), this, m_massLabel);
+    PlacePerMilleWhole(wxPoint(20, 760), wxSize(300, 50), this, m_massLabel);
     PlacePerMille(wxPoint(370, 760), wxSize(600, 50), this, m_totalsLabel);
-    PlacePerMille(wxPoint(20, 840), wxSize(300, 50), this, m_percentagesTitle);
+    PlacePerMilleWhole(wxPoint(20, 840), wxSize(300, 50), this, m_percentagesTitle);
     PlacePerMille(wxPoint(370, 840), wxSize(600, 50), this, m_percentagesLabel);
-    PlacePerMille(wxPoint(300, 920), wxSize(500, 50), this, m_basisLabel);
-    PlacePerMille(wxPoint(20, 30), wxSize(700, 70), this, m_groupList);
+    PlacePerMilleWhole(wxPoint(300, 920), wxSize(500, 50), this, m_basisLabel);
+    PlacePerMilleWhole(wxPoint(20, 30), wxSize(700, 70), this, m_groupList);
     PlaceLabelsByTheirTexts();
 }
 
@@ -303,6 +304,8 @@ void BilanRepas::OnPaint(wxPaintEvent& /*event*/)
     {
         m_basisLabel->SetLabel(PercentBasisLabelText());
         RelabelGroupList();
+        // Texts in another language may need other widths.
+        PlaceControls();
         BuildBalanceText();
         refreshRequested = false;
     }

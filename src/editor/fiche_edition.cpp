@@ -2,8 +2,10 @@
 #include "editor/fiche_edition.h"
 
 #include "i18n/translation_dictionary.h"
+#include "layout/per_mille.h"
 #include "model/food_table.h"
 #include "model/nutrients.h"
+#include "ui/whole_text.h"
 #include "ui/window_helpers.h"
 
 #include <wx/button.h>
@@ -13,6 +15,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -36,10 +40,13 @@ void WriteField(wxTextCtrl* field, const wxString& text)
     field->AppendText(text);
 }
 
-void WriteLabel(wxStaticText* label, const wxString& text)
+/// True when the label changed (its width may have to follow).
+bool WriteLabel(wxStaticText* label, const wxString& text)
 {
-    if (label->GetLabelText() != text)
-        label->SetLabelText(text);
+    if (label->GetLabelText() == text)
+        return false;
+    label->SetLabelText(text);
+    return true;
 }
 
 wxString FormatValue(float value)
@@ -188,18 +195,25 @@ void FicheEdition::RefreshControls(const FoodEntry& entry)
         for (std::int32_t code = 0; code <= 7; ++code)
             m_groupList->Append(GroupName(names, code));
         SelectGroup(m_groupList, entry.GetGroup());
+        // Another language: every text may need another width, and the window may
+        // have to grow for its widest group name.
+        relayoutRequested = true;
+        m_widenRequested = true;
     }
 
     if (!refreshRequested)
         return;
 
     WriteField(m_nameField, entry.GetName());
-    WriteLabel(m_countLabel, m_currentFileName + T(" contient ") +
-                                 wxString::Format("%4li", static_cast<long>(m_catalogue.Size())) +
-                                 "\t" + T("Aliments"));
-    WriteLabel(m_headers[0], T("Glucides").Left(3));
-    WriteLabel(m_headers[1], T("Protides").Left(3));
-    WriteLabel(m_headers[2], T("Lipides").Left(3));
+    bool relabelled =
+        WriteLabel(m_countLabel, m_currentFileName + T(" contient ") +
+                                     wxString::Format("%4li", static_cast<long>(m_catalogue.Size())) +
+                                     "\t" + T("Aliments"));
+    relabelled |= WriteLabel(m_headers[0], T("Glucides").Left(3));
+    relabelled |= WriteLabel(m_headers[1], T("Protides").Left(3));
+    relabelled |= WriteLabel(m_headers[2], T("Lipides").Left(3));
+    if (relabelled)
+        relayoutRequested = true;
 
     const EditorEnabling e = EnabledControls(m_mode, catalogueChanged, m_lastUndo,
                                              m_catalogue.Contains(m_editedFood.GetName()));
@@ -243,8 +257,24 @@ void FicheEdition::PlaceControls()
         {m_undoButton, 720, 570, 120, 150},
         {m_countLabel, 20, 750, 300, 150},
     };
+    // Controls with texts are widened where the thousandths are too narrow for them;
+    // the window is as wide as they need once after each change of language, and
+    // the user may make it narrower again.
+    int clientWidth = 0;
     for (const Place& p : places)
-        PlacePerMille(wxPoint(p.x, p.y), wxSize(p.w, p.h), this, p.control);
+    {
+        PlacePerMilleWhole(wxPoint(p.x, p.y), wxSize(p.w, p.h), this, p.control);
+        // The count label has its row to itself, and a file name may be of any length.
+        if (p.control != m_countLabel)
+            clientWidth = std::max(clientWidth, ClientExtentToShow(p.x, WidthForOwnTexts(p.control)));
+    }
+    if (m_widenRequested)
+    {
+        m_widenRequested = false;
+        const wxSize client = GetClientSize();
+        if (client.x < clientWidth)
+            SetClientSize(clientWidth, client.y);
+    }
 }
 
 void FicheEdition::WarnIfFoodFileChangesName(const wxString& name)

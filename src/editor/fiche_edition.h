@@ -140,6 +140,9 @@ private:
     EditorMode m_mode = EditorMode::Browse;
     EditorUndo m_lastUndo = EditorUndo::UndoNone;
     std::set<wxString> m_warnedNames;
+    /// The next placing widens the window if its controls need more room (after a
+    /// change of language).
+    bool m_widenRequested = false;
 
     wxStaticText* m_headers[3] = {};
     wxTextCtrl* m_nameField = nullptr;

@@ -7,6 +7,7 @@
 
 #include <wx/file.h>
 #include <wx/log.h>
+#include <wx/translation.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -223,11 +224,12 @@ bool ReadOpenFileBytes(wxFile& file, const wxString& name, std::vector<std::uint
 {
     if (bytes.empty())
     {
-        // A directory opens for reading on this system but holds no records.
+        // A directory opens for reading on this system but holds no records. It is
+        // told in the toolkit's own words, as a file that is missing is.
         struct stat st;
         if (::fstat(file.fd(), &st) == 0 && S_ISDIR(st.st_mode))
         {
-            wxLogError("can't open file '%s' (it is a directory)", name);
+            wxLogSysError(EISDIR, _("can't open file '%s'"), name);
             return false;
         }
     }

@@ -7,6 +7,12 @@
 int PerMillePosition(int clientExtent, int perMille);
 int PerMilleExtent(int clientExtent, int perMille);
 
+/// The smallest client extent at which a control placed perMille thousandths from
+/// the start (as PerMillePosition places it) still has extent pixels of room before
+/// the end. 0 for an extent of 0 or less; INT_MAX from 1000 thousandths on, where
+/// no client is wide enough.
+int ClientExtentToShow(int perMille, int extent);
+
 /// An energy as a gauge position in [0, range]: truncated toward zero like the
 /// integer conversion it replaces, but defined for any float (NaN gives 0, values
 /// beyond the range give the range).

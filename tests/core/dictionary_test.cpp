@@ -86,9 +86,10 @@ TEST_F(DictionaryTest, TranslateTakesExactFrenchKeys)
         {"percentage basis label", kEnglish, L"Pourcentage de ", L"Percent of "},
         {"percentage basis label, Spanish keeps its blank", kSpanish, L"Pourcentage de ",
          L"Porcentaje de "},
-        // Row 1: one blank each side in French, two in English, none in Spanish.
+        // Row 1: one blank each side in French and Spanish, two in English, so that
+        // the file name and the count stay apart.
         {"contains, English", kEnglish, L" contient ", L"  of  "},
-        {"contains, Spanish", kSpanish, L" contient ", L"contiene"},
+        {"contains, Spanish", kSpanish, L" contient ", L" contiene "},
         {"contains without its blanks", kEnglish, L"contient", L"contient"},
         {"leading blank kept", kEnglish, L" la quantit\u00E9 de l'aliment choisi",
          L" the quantity of the selected food"},
@@ -166,7 +167,9 @@ TEST_F(DictionaryTest, TranslateShownFindsTheRowOfAShownText)
          L"Help file not found"},
         {"blanks are part of the text", kFrench, L"  of  ", L" contient "},
         {"single blanks are not", kFrench, L" of ", L" of "},
-        {"Spanish text without blanks", kEnglish, L"para el grupo", L"for the group "},
+        {"Spanish text with its blank", kEnglish, L"para el grupo ", L"for the group "},
+        {"Spanish text without its blank is no row", kEnglish, L"para el grupo",
+         L"para el grupo"},
         {"fat is a group", kFrench, L"fat", L"corps gras"},
         {"Fat is a nutrient", kFrench, L"Fat", L"Lipides"},
         {"case sensitive", kFrench, L"open", L"open"},

@@ -163,11 +163,11 @@ TEST_F(BilanRepasTest, ExactBalanceText)
              L"weight\t50.0\t10.0\t20.0\t205.0 gr\n"
              L"Percent of \nenergy\t47.6\t9.5\t42.9\t1755.6 kJ\n",
          L"50.0\t10.0\t20.0\t205.0 gr", L"47.6\t9.5\t42.9\t1755.6 kJ"},
-        // The dictionary's Spanish "para el grupo" has no trailing blank.
+        // The group's name follows "para el grupo " after a blank, as in French.
         {"Spanish", "es_ES.UTF-8", false, 3, "kJ", true, FillThreeGroupMeal,
          L"Corriente comida\nnombre\tGl\u00FA\tPro\tL\u00EDp\tQtd\n"
          L"Beurre\t 0.0\t 0.0\t20.0\t25.0\n"
-         L"\nEquilibrio de la comida para el grupoAceites y grasas\n"
+         L"\nEquilibrio de la comida para el grupo Aceites y grasas\n"
          L"masa\t 0.0\t 0.0\t20.0\t25.0 gr\n"
          L"Porcentaje de \nmasa\t0.0\t0.0\t100.0\t752.4 kJ\n",
          L"00.0\t00.0\t20.0\t25.0 gr", L"0.0\t0.0\t100.0\t752.4 kJ"},
@@ -251,7 +251,7 @@ TEST_F(BilanRepasTest, GroupListFollowsTheLanguageAndKeepsTheCode)
         {MainIds().english, L"Meat & Meat alternative", L"fat",
          L"Meal balance for the group fat\n", L"Percent of energy"},
         {MainIds().spanish, L"Alimentos proteicos", L"Aceites y grasas",
-         L"Equilibrio de la comida para el grupoAceites y grasas\n",
+         L"Equilibrio de la comida para el grupo Aceites y grasas\n",
          L"Porcentaje de energ\u00EDa"},
         {MainIds().french, L"aliments protidiques", L"corps gras",
          L"Bilan repas pour le groupe corps gras\n", L"Pourcentage de \u00E9nergie"},
@@ -334,6 +334,36 @@ TEST_F(BilanRepasTest, FollowsTheMainWindow)
     m_frame->Refresh(true);
     WaitForPaint();
     EXPECT_TRUE(Text().StartsWith("Fichier d'aliment : legumes.sapd\n")) << Text();
+}
+
+// The catalogue listing's first line names the current file, apart from the words
+// before it in every language.
+TEST_F(BilanRepasTest, CatalogueHeaderNamesTheFileInEachLanguage)
+{
+    struct Case
+    {
+        const char* lang;
+        const wchar_t* header;
+    };
+    const Case cases[] = {
+        {"fr_FR.UTF-8", L"Fichier d'aliment : defaut.sapd\n"},
+        {"en_GB.UTF-8", L"Foods' file : defaut.sapd\n"},
+        {"es_ES.UTF-8", L"Archivo de alimento defaut.sapd\n"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.lang);
+        if (m_frame)
+        {
+            m_frame->Destroy();
+            YieldFor(10);
+            m_frame = nullptr;
+        }
+        ResetProgramState();
+        Start(c.lang);
+        Show(MainIds().availableFoods);
+        EXPECT_TRUE(Text().StartsWith(c.header)) << Text();
+    }
 }
 
 // Closing only hides the window; the next showing keeps the group chosen before.

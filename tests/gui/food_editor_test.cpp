@@ -720,7 +720,7 @@ TEST_F(FoodEditorTest, LabelsAndGroupsInThreeLanguages)
          L"crudit\u00E9s", L"Editeur d'aliments", {"Ajoute", "Supprime", "Renomme", "Annule"}},
         {"en_GB.UTF-8", L"defaut.sapd  of     3\tFoods", {"Car", "Pro", "Fat"}, L"fruits",
          L"Foods manager", {"Add", "Delete", "Rename", "Cancel"}},
-        {"es_ES.UTF-8", L"defaut.sapdcontiene   3\tAlimentos",
+        {"es_ES.UTF-8", L"defaut.sapd contiene    3\tAlimentos",
          {L"Gl\u00FA", "Pro", L"L\u00EDp"}, L"Fruta", L"Modificaciones de los alimentos",
          {L"A\u00F1ade", "Suprime", "Nuevo nombre", "Cancela"}},
     };

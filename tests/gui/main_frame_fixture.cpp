@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_frame_fixture.h"
 
+#include "i18n/system_locale.h"
 #include "model/program_state.h"
 
 #include <wx/combobox.h>
@@ -26,10 +27,16 @@ void MainFrameTest::TearDown()
 
 MainFrame* MainFrameTest::Build(const char* lang)
 {
+    // LANG alone names the language, as in a plain desktop session, and the locale
+    // follows it as the program's start-up sets it: each test runs in its language
+    // with that language's locale.
+    for (const char* other : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_CTYPE"})
+        wxUnsetEnv(other);
     if (lang)
         wxSetEnv("LANG", lang);
     else
         wxUnsetEnv("LANG");
+    UseUserLocaleForSystemTexts();
     m_frame = new MainFrame();
     return m_frame;
 }

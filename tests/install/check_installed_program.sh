@@ -8,7 +8,9 @@
 #     installed default file without a word; "Enregistrer" is reported and changes
 #     nothing; "Enregistrer sous..." writes a new file;
 #  3. a food file named on the command line is read (an older-layout file: the
-#     conversion message shows) and becomes the current file.
+#     conversion message shows) and becomes the current file;
+#  4. a missing file named on the command line is reported by the toolkit in the
+#     language of LANG (its French and Spanish catalogues are loaded at start-up).
 # Usage: check_installed_program.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -66,10 +68,11 @@ main_window() { xdotool search --onlyvisible --name '^Sapidora$' 2>/dev/null | h
 main_window_shown() { [ -n "$(main_window)" ]; }
 file_exists() { [ -e "$1" ]; }
 
+session_lang=fr_FR.UTF-8
 start() { # start LOG ARGS...: starts the installed program as the ordinary user
   local log=$1
   shift
-  as_user env HOME="$home" NO_AT_BRIDGE=1 LANG=fr_FR.UTF-8 "$prefix/bin/sapidora" "$@" \
+  as_user env HOME="$home" NO_AT_BRIDGE=1 LANG="$session_lang" "$prefix/bin/sapidora" "$@" \
     >"$log" 2>&1 &
   pids+=($!)
   program=$!
@@ -192,6 +195,24 @@ fi
 "$prefix/bin/sapidora-foods" list "$home/old.sapd" | grep -q '^pain	1	' ||
   fail "the file named on the command line lost its food"
 cmp -s "$work/sums.before" <(md5sum "$data"/*) || fail "the data directory changed"
+
+step "4. a missing file on the command line, reported in the session's language"
+# The title of the toolkit's error box, from its own catalogues (wx3.2-i18n).
+for expected in "fr_FR.UTF-8:sapidora Erreur" "es_ES.UTF-8:Error de sapidora" \
+  "en_GB.UTF-8:sapidora Error"; do
+  session_lang=${expected%%:*}
+  if start "$work/missing-$session_lang.log" "$home/absent.sapd"; then
+    if wait_until 20 has_windows 2; then
+      title=$(xdotool getwindowname "$(other_window)")
+      [ "$title" = "${expected#*:}" ] ||
+        fail "LANG=$session_lang: the error box is titled \"$title\", not \"${expected#*:}\""
+    else
+      fail "LANG=$session_lang: the missing file was not reported"
+      show_windows
+    fi
+    stop
+  fi
+done
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed" >&2

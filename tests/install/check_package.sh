@@ -57,7 +57,7 @@ sapd=$(grep -c '\.sapd$' "$work/files" || true)
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends" >"$work/depends"
-for lib in libc6 libstdc++6 libwxbase3.2-1 libwxgtk3.2-1 libgtk-3-0; do
+for lib in libc6 libstdc++6 libwxbase3.2-1 libwxgtk3.2-1 libgtk-3-0 wx3.2-i18n; do
   grep -qxF "$lib" "$work/depends" || fail "Depends lacks $lib"
 done
 for field in Package Version Architecture Maintainer Description Section; do

@@ -16,6 +16,7 @@
 #include "balance/bilan_repas.h"
 #include "editor/fiche_edition.h"
 #include "files/food_file.h"
+#include "i18n/system_locale.h"
 #include "model/balance.h"
 #include "model/food_table.h"
 
@@ -444,6 +445,8 @@ int main(int argc, char** argv)
     // A log box would block the tour: reports go to the standard error.
     delete wxLog::SetActiveTarget(new wxLogStderr);
     wxTheApp->SetAppName("sapidora");
+    // As the program starts: the print preview's own buttons in the language of LANG.
+    UseUserLocaleForSystemTexts();
     wxInitAllImageHandlers();
     wxTheApp->CallOnInit();
     // A blinking caret would make every picture differ from the last one.

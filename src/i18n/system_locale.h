@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+/// Lets the toolkit, GTK and the C library speak the user's language in their own
+/// texts (a file that cannot be opened, the buttons of the stock dialogs and of the
+/// print preview): the C library's character and message categories come from the
+/// environment (LC_ALL, LC_CTYPE / LC_MESSAGES, LANG), and the toolkit's catalogue is
+/// loaded for the language the environment names (LANGUAGE, LC_ALL, LC_MESSAGES,
+/// LANG). The categories that format numbers stay "C", whatever the environment
+/// says: the program writes and reads its numbers with a decimal point. When the
+/// user's locale is plain C or not installed, characters still follow UTF-8
+/// (C.UTF-8) and the C library speaks English.
+///
+/// The program's own texts do not depend on this: they follow its dictionary, the
+/// start-up language and the language menu. Call once at start-up, before any
+/// window; calling again reads the environment afresh.
+void UseUserLocaleForSystemTexts();
