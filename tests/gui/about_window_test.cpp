@@ -119,22 +119,18 @@ TEST_F(MainFrameTest, FermerAndTheCloseBoxOnlyHideTheAboutWindow)
     Start();
     APropos* about = m_frame->AboutWindow();
     Command(MainIds().about);
-    YieldFor(100);
-    ASSERT_TRUE(about->IsShown());
+    ASSERT_TRUE(WaitUntilShown(about));
 
     wxUIActionSimulator sim;
     wxButton* button = about->CloseButton();
-    sim.MouseMove(button->GetScreenRect().GetPosition() + button->GetSize() / 2);
-    YieldFor(50);
+    ASSERT_TRUE(MovePointerTo(button->GetScreenRect().GetPosition() + button->GetSize() / 2));
     sim.MouseClick();
     ASSERT_TRUE(WaitFor([&] { return !about->IsShown(); }));
     EXPECT_TRUE(IsChildOf(m_frame, about));
 
     Command(MainIds().about);
-    YieldFor(50);
     ASSERT_TRUE(about->IsShown());
     EXPECT_TRUE(about->Close()); // the close box sends this event
-    YieldFor(50);
     EXPECT_FALSE(about->IsShown());
     EXPECT_FALSE(about->IsBeingDeleted());
     EXPECT_TRUE(IsChildOf(m_frame, about));
@@ -150,7 +146,8 @@ TEST_F(MainFrameTest, AboutPictureIsPaintedAtThePanelsOrigin)
     Start();
     Command(MainIds().about);
     wxPanelArdoise* panel = m_frame->AboutWindow()->Picture();
-    YieldFor(200);
+    ASSERT_TRUE(WaitUntilShown(panel));
+    ASSERT_TRUE(WaitUntilQuiet(m_frame->AboutWindow()));
     panel->Refresh();
     panel->Update();
 

@@ -492,7 +492,7 @@ TEST_F(MainFrameTest, ImpressionOpensThePreview)
             preview = bar->GetPrintPreview();
     }
     ASSERT_NE(preview, nullptr);
-    YieldFor(50);
+    ASSERT_TRUE(WaitUntilShown(frame));
     EXPECT_TRUE(preview->RenderPage(1));
     // Over a hundred foods a page on A4.
     EXPECT_GT(preview->GetMaxPage(), 40);
@@ -502,7 +502,7 @@ TEST_F(MainFrameTest, ImpressionOpensThePreview)
     EXPECT_EQ(preview->GetPrintoutForPrinting()->GetTitle(), "Liste 2");
 
     frame->Close(true /*force*/);
-    YieldFor(20);
+    EXPECT_TRUE(WaitUntilGone(frame));
 }
 
 // A listing of several pages can be paged in its preview: the bar knows the last page
@@ -586,5 +586,5 @@ TEST_F(MainFrameTest, PreviewPagesToTheLastPage)
     EXPECT_FALSE(enabled(wxID_PREVIEW_NEXT));
 
     frame->Close(true /*force*/);
-    YieldFor(20);
+    EXPECT_TRUE(WaitUntilGone(frame));
 }

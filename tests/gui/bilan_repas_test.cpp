@@ -200,9 +200,7 @@ TEST_F(BilanRepasTest, ExactBalanceText)
         SCOPED_TRACE(c.name);
         if (m_frame)
         {
-            m_frame->Destroy();
-            YieldFor(10);
-            m_frame = nullptr;
+            DestroyFrame();
         }
         ResetProgramState();
         Start(c.lang);
@@ -355,9 +353,7 @@ TEST_F(BilanRepasTest, CatalogueHeaderNamesTheFileInEachLanguage)
         SCOPED_TRACE(c.lang);
         if (m_frame)
         {
-            m_frame->Destroy();
-            YieldFor(10);
-            m_frame = nullptr;
+            DestroyFrame();
         }
         ResetProgramState();
         Start(c.lang);
@@ -373,7 +369,6 @@ TEST_F(BilanRepasTest, ClosingHides)
     Show(MainIds().mealBalance);
     ChooseGroup(4);
     Balance()->Close();
-    YieldFor(20);
     EXPECT_FALSE(Balance()->IsShown());
     Show(MainIds().availableFoods);
     EXPECT_TRUE(Balance()->IsShown());
@@ -397,7 +392,7 @@ TEST_F(BilanRepasTest, ControlsPlacedAndStyled)
         if (w->GetSize() != size)
         {
             w->SetSize(size);
-            YieldFor(50);
+            ASSERT_TRUE(WaitForNewSize(w));
             w->Refresh(true);
             w->Update();
         }
@@ -476,9 +471,7 @@ TEST_F(BilanRepasTest, ColumnsStayAlignedAtEveryWidth)
             SCOPED_TRACE(language.lang);
             if (m_frame)
             {
-                m_frame->Destroy();
-                YieldFor(10);
-                m_frame = nullptr;
+                DestroyFrame();
             }
             ResetProgramState();
             Start(language.lang);
@@ -515,7 +508,7 @@ TEST_F(BilanRepasTest, ColumnsStayAlignedAtEveryWidth)
             {
                 SCOPED_TRACE(size.x);
                 w->SetSize(size);
-                YieldFor(50);
+                ASSERT_TRUE(WaitForNewSize(w));
                 w->Refresh(true);
                 w->Update();
                 ASSERT_FALSE(w->relayoutRequested);
@@ -572,8 +565,13 @@ TEST_F(BilanRepasTest, ColumnsStayAlignedAtEveryWidth)
                     EXPECT_LE(header->GetPosition().x + header->GetTextExtent(label).x,
                               w->GetClientSize().x);
                     GdkRectangle visible;
-                    gtk_text_view_get_visible_rect(
-                        GTK_TEXT_VIEW(gtk_bin_get_child(GTK_BIN(text->GetHandle()))), &visible);
+                    GtkTextView* view = GTK_TEXT_VIEW(gtk_bin_get_child(GTK_BIN(text->GetHandle())));
+                    // The toolkit gives the text view its new size once the X server
+                    // answered the resize.
+                    ASSERT_TRUE(WaitFor([&] {
+                        gtk_text_view_get_visible_rect(view, &visible);
+                        return visible.width > text->GetSize().x / 2;
+                    }));
                     for (const auto* lines : {&foodLines, &blockLines})
                     {
                         for (const std::vector<long>& starts : *lines)
@@ -632,9 +630,7 @@ TEST_F(BilanRepasTest, ValueLabelsShowWholeAtTheDefaultSize)
         SCOPED_TRACE(c.name);
         if (m_frame)
         {
-            m_frame->Destroy();
-            YieldFor(10);
-            m_frame = nullptr;
+            DestroyFrame();
         }
         ResetProgramState();
         Start(c.lang);

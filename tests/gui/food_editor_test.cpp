@@ -80,14 +80,15 @@ public: // the cases' lambdas act through a reference to the fixture
         Command(MainIds().foodEditor);
         EXPECT_TRUE(WaitFor(
             [this] { return !m_editor->refreshRequested && !m_editor->resetRequested; }));
-        YieldFor(20);
+        ProcessPendingEvents();
         return m_editor;
     }
 
     /// Types text into an enabled field and presses Enter, as a user would.
     void Enter(wxTextCtrl* field, const wxString& text)
     {
-        ASSERT_TRUE(field->IsEnabled());
+        // Enabled by the editor's paint after the last action.
+        ASSERT_TRUE(WaitFor([field] { return field->IsEnabled(); }));
         field->ChangeValue(text);
         wxCommandEvent event(wxEVT_TEXT_ENTER, field->GetId());
         event.SetEventObject(field);
@@ -97,7 +98,8 @@ public: // the cases' lambdas act through a reference to the fixture
 
     void Click(wxButton* button)
     {
-        ASSERT_TRUE(button->IsEnabled()) << button->GetLabel().utf8_string();
+        ASSERT_TRUE(WaitFor([button] { return button->IsEnabled(); }))
+            << button->GetLabel().utf8_string();
         wxCommandEvent event(wxEVT_BUTTON, button->GetId());
         event.SetEventObject(button);
         button->ProcessWindowEvent(event);
@@ -106,7 +108,7 @@ public: // the cases' lambdas act through a reference to the fixture
     void ChooseGroup(int index)
     {
         wxComboBox* list = m_editor->GroupList();
-        ASSERT_TRUE(list->IsEnabled());
+        ASSERT_TRUE(WaitFor([list] { return list->IsEnabled(); }));
         list->SetSelection(index);
         wxCommandEvent event(wxEVT_COMBOBOX, list->GetId());
         event.SetEventObject(list);
@@ -291,9 +293,7 @@ TEST_F(FoodEditorTest, ValuesAreCutAt99_99AndBadTextRestoresTheValue)
         EXPECT_EQ(m_editor->EditedFood(), c.stored);
         EXPECT_EQ(FoodEntry(c.food, *Catalogue().Find(c.food)), c.stored);
         EXPECT_EQ(fields[c.field]->GetValue(), c.shown);
-        m_frame->Destroy();
-        m_frame = nullptr;
-        YieldFor(10);
+        DestroyFrame();
     }
 }
 
@@ -367,9 +367,7 @@ TEST_F(FoodEditorTest, EveryChangeOfTheCatalogueIsUnsaved)
         c.act(*this);
         EXPECT_EQ(CatalogueHasUnsavedChanges(), c.changes);
         CatalogueHasUnsavedChanges() = false;
-        m_frame->Destroy();
-        m_frame = nullptr;
-        YieldFor(10);
+        DestroyFrame();
     }
 }
 
@@ -549,9 +547,7 @@ TEST_F(FoodEditorTest, ANameStoredAsAnotherFoodsIsRefused)
         }
         EXPECT_EQ(Entries(Catalogue()), foods);
         EXPECT_FALSE(CatalogueHasUnsavedChanges());
-        m_frame->Destroy();
-        m_frame = nullptr;
-        YieldFor(10);
+        DestroyFrame();
     }
 
     // The food being renamed does not count against its own new name.
@@ -594,7 +590,7 @@ TEST_F(FoodEditorTest, AnEmptyCatalogueLeavesTheEditorUsable)
     Click(m_editor->DeleteButton());
     EXPECT_TRUE(Catalogue().Empty());
     EXPECT_EQ(Shown(), (EditorEnabling{true, false, true, false, false, false, false}));
-    YieldFor(20); // any number of paints keeps the deleted food for "Annule"
+    ProcessPendingEvents(); // any number of paints keeps the deleted food for "Annule"
     m_editor->Refresh();
     m_editor->Update();
     Click(m_editor->UndoButton());
@@ -612,7 +608,8 @@ TEST_F(FoodEditorTest, AnEmptyCatalogueLeavesTheEditorUsable)
     wxTEST_DIALOG(
         {
             m_editor->Close();
-            YieldFor(50);
+            // The main window refills its chooser at its next paint.
+            EXPECT_TRUE(WaitFor([this] { return !m_editor->catalogueChanged; }));
         },
         ExpectMessage("Liste vide"));
     EXPECT_TRUE(m_frame->IsEnabled());
@@ -637,18 +634,17 @@ TEST_F(FoodEditorTest, TheEditorRestsWhenEveryPaintResets)
         SCOPED_TRACE(c.name);
         Open(c.foods);
         EXPECT_EQ(m_editor->EditedFood(), c.foods.empty() ? FoodEntry() : c.foods[0]);
-        YieldFor(200); // paints still due from the opening
+        ASSERT_TRUE(WaitUntilQuiet(m_editor)); // paints still due from the opening
         int paints = 0;
         m_editor->Bind(wxEVT_PAINT, [&paints](wxPaintEvent& event) {
             ++paints;
             event.Skip();
         });
-        // Repainting itself, the editor paints about 40 times a second.
+        // Repainting itself, the editor paints about 40 times a second: watched for half
+        // a second, an idle editor paints next to never.
         YieldFor(500);
         EXPECT_LE(paints, 4);
-        m_frame->Destroy();
-        m_frame = nullptr;
-        YieldFor(10);
+        DestroyFrame();
     }
 }
 
@@ -698,9 +694,7 @@ TEST_F(FoodEditorTest, TheWarningSpeaksTheCurrentLanguage)
         Open(kFoods, c.lang);
         CallUp(L"Prix en \u20AC");
         wxTEST_DIALOG(Click(m_editor->AddButton()), ExpectMessage(c.text));
-        m_frame->Destroy();
-        m_frame = nullptr;
-        YieldFor(10);
+        DestroyFrame();
     }
 }
 
@@ -741,9 +735,7 @@ TEST_F(FoodEditorTest, LabelsAndGroupsInThreeLanguages)
         // Texts the editor never rewrites.
         EXPECT_EQ(m_editor->PercentOfLabel()->GetLabel(), "Pourcent de");
         EXPECT_EQ(m_editor->PercentLabel(0)->GetLabel(), "P%");
-        m_frame->Destroy();
-        m_frame = nullptr;
-        YieldFor(10);
+        DestroyFrame();
     }
 }
 
@@ -766,7 +758,7 @@ TEST_F(FoodEditorTest, ClosingEnablesTheMainWindowWhichThenRefillsItsChooser)
     Open(kFoods);
     CallUp("Poire");
     Click(m_editor->AddButton());
-    YieldFor(30);
+    ProcessPendingEvents();
     // The main window is disabled meanwhile and waits for the editor to close.
     EXPECT_FALSE(m_frame->IsEnabled());
 
@@ -799,7 +791,7 @@ TEST_F(FoodEditorTest, SavingAfterEditsWritesWhatTheEditorShows)
     Enter(m_editor->NewNameField(), "ananas");
     const FoodEntry ananas = m_editor->EditedFood();
     m_editor->Close();
-    YieldFor(30);
+    EXPECT_TRUE(WaitFor([this] { return !m_editor->catalogueChanged; }));
 
     Command(MainIds().save);
     FoodTable saved;
@@ -819,9 +811,9 @@ TEST_F(FoodEditorTest, TypingAndClickingAsAUser)
     auto typeInto = [&sim](wxTextCtrl* field, const char* text) {
         field->SetFocus();
         field->SelectAll();
-        YieldFor(50);
+        EXPECT_TRUE(WaitFor([field] { return field->HasFocus(); }));
         sim.Text(text);
-        YieldFor(50);
+        EXPECT_TRUE(WaitFor([field, text] { return field->GetValue() == text; }));
         sim.Char(WXK_RETURN);
     };
     typeInto(m_editor->NameField(), "pomme");
@@ -831,8 +823,7 @@ TEST_F(FoodEditorTest, TypingAndClickingAsAUser)
     EXPECT_FLOAT_EQ(Catalogue().Find("Pomme")->fat, 39.99f);
 
     wxButton* undo = m_editor->UndoButton();
-    sim.MouseMove(undo->GetScreenPosition() + wxPoint(undo->GetSize().x / 2, 5));
-    YieldFor(20);
+    ASSERT_TRUE(MovePointerTo(undo->GetScreenPosition() + wxPoint(undo->GetSize().x / 2, 5)));
     sim.MouseClick();
     ASSERT_TRUE(WaitFor([] { return Catalogue().Find("Pomme")->fat == 0.0f; }));
     EXPECT_EQ(m_editor->FatField()->GetValue(), " 0.0");

@@ -264,7 +264,7 @@ TEST_F(GraphPrintoutTest, PreviewRendersPageOneHeadless)
     EXPECT_TRUE(preview->RenderPage(1));
     EXPECT_FALSE(m_diagram->IsPrinting());
     frame->Close(true /*force*/);
-    YieldFor(10);
+    EXPECT_TRUE(WaitUntilGone(frame));
 }
 
 // A preview destroyed unclosed with its parent, as on quitting, gives back the windows it
@@ -308,6 +308,6 @@ TEST_F(MainFrameTest, PrintPreviewOpensTheTrianglePreview)
     EXPECT_FALSE(m_frame->TrianglePanel()->IsPrinting());
 
     preview->Close(true /*force*/);
-    YieldFor(20);
+    EXPECT_TRUE(WaitUntilGone(preview));
     EXPECT_TRUE(m_frame->IsEnabled());
 }

@@ -13,9 +13,14 @@
 #include <wx/log.h>
 #include <wx/stdpaths.h>
 #include <wx/stopwatch.h>
+#include <wx/toplevel.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include <gtk/gtk.h>
+
 #include <cstdlib>
+#include <memory>
 
 namespace
 {
@@ -49,6 +54,67 @@ void YieldFor(int ms)
         wxTheApp->Yield(true);
         wxMilliSleep(2);
     } while (sw.Time() < ms);
+}
+
+void ProcessPendingEvents()
+{
+    // Each yield handles everything pending; the second, what the first queued (a
+    // paint after a size, an idle event after a paint).
+    wxTheApp->Yield(true);
+    wxTheApp->Yield(true);
+}
+
+bool WaitUntilShown(wxWindow* window, int ms)
+{
+    return WaitFor([window] { return window->IsShownOnScreen(); }, ms);
+}
+
+bool WaitForNewSize(wxWindow* window, int ms)
+{
+    return WaitFor(
+        [window] {
+            GtkWidget* client = window->m_wxwindow ? window->m_wxwindow : window->m_widget;
+            const wxSize size = window->GetClientSize();
+            return gtk_widget_get_allocated_width(client) == size.x &&
+                   gtk_widget_get_allocated_height(client) == size.y;
+        },
+        ms);
+}
+
+bool WaitUntilGone(const wxWindow* window, int ms)
+{
+    return WaitFor(
+        [window] {
+            return !wxTopLevelWindows.Find(const_cast<wxWindow*>(window)) &&
+                   !wxPendingDelete.Member(const_cast<wxWindow*>(window));
+        },
+        ms);
+}
+
+bool WaitUntilQuiet(wxWindow* window, int quietMs, int ms)
+{
+    // Shared with the handler, which may outlive this call until it is unbound.
+    struct Paints
+    {
+        wxStopWatch clock;
+        long last = 0;
+    };
+    auto paints = std::make_shared<Paints>();
+    auto note = [paints](wxPaintEvent& event) {
+        paints->last = paints->clock.Time();
+        event.Skip();
+    };
+    window->Bind(wxEVT_PAINT, note);
+    const bool quiet = WaitFor([paints, quietMs] { return paints->clock.Time() - paints->last > quietMs; }, ms);
+    window->Unbind(wxEVT_PAINT, note);
+    return quiet;
+}
+
+bool MovePointerTo(const wxPoint& screenPoint, int ms)
+{
+    wxUIActionSimulator sim;
+    sim.MouseMove(screenPoint);
+    return WaitFor([screenPoint] { return wxGetMousePosition() == screenPoint; }, ms);
 }
 
 TemporaryPrefix::TemporaryPrefix()

@@ -5,11 +5,34 @@
 
 #include <functional>
 
+class wxPoint;
+class wxWindow;
+
 /// Yields to the event loop until pred holds or ms milliseconds have passed.
 bool WaitFor(const std::function<bool()>& pred, int ms = 2000);
 
-/// Lets pending events (paints, posted events) run.
+/// Lets pending events (paints, posted events) run for ms milliseconds. Only for a
+/// test that watches what happens over a stretch of time (an idle window must not
+/// repaint); anything else waits for its condition with WaitFor.
 void YieldFor(int ms = 50);
+
+/// Handles what the toolkit has pending now (events, idle work), without waiting for
+/// anything more to come.
+void ProcessPendingEvents();
+
+/// Waits until window is on the screen (shown, and mapped by the X server).
+bool WaitUntilShown(wxWindow* window, int ms = 2000);
+/// After a SetSize: waits until the toolkit has given the window its new client area
+/// (the X server answered), which is when the window gets its size event.
+bool WaitForNewSize(wxWindow* window, int ms = 2000);
+/// Waits until the top-level window is gone (destroyed, or closed for good).
+bool WaitUntilGone(const wxWindow* window, int ms = 2000);
+/// Waits until window has not painted for quietMs milliseconds: what a change asked
+/// for, and the theme's animations, are over.
+bool WaitUntilQuiet(wxWindow* window, int quietMs = 300, int ms = 10000);
+/// Moves the pointer with the toolkit's simulator and waits until it stands there,
+/// so that a click that follows lands where it is meant.
+bool MovePointerTo(const wxPoint& screenPoint, int ms = 2000);
 
 /// A fresh temporary prefix whose share/sapidora/ is the program's data directory
 /// while the object lives. Removed on destruction.

@@ -286,7 +286,7 @@ TEST_F(MainFrameTest, DisclaimerShowsThePictureOfTheLanguage)
                          size_t(3) * expected.GetWidth() * expected.GetHeight()),
                   0);
         splash->Destroy();
-        YieldFor(20);
+        EXPECT_TRUE(WaitUntilGone(splash));
     }
 }
 
@@ -295,8 +295,8 @@ TEST_F(MainFrameTest, MissingDisclaimerShowsNothing)
     CopyFromBuild("DisclaimimageFra.png", m_prefix->DataDir());
     Start("en_GB.UTF-8"); // the English picture is missing
     const size_t windows = wxTopLevelWindows.size();
+    // The splash screen would be made by the command itself.
     Command(MainIds().disclaimer);
-    YieldFor(50);
     EXPECT_TRUE(SplashScreens().empty());
     EXPECT_EQ(wxTopLevelWindows.size(), windows);
 }

@@ -92,11 +92,9 @@ TEST_P(RandomDefaultFileTest, StartsComposesAndQuits)
             Button(m_frame, MainIds().plus);
             Paint();
             Command(MainIds().mealBalance);
-            YieldFor(10);
+            ProcessPendingEvents();
         }
-        m_frame->Destroy();
-        YieldFor(10);
-        m_frame = nullptr;
+        DestroyFrame();
         ResetProgramState();
     }
 }
@@ -190,7 +188,7 @@ TEST_F(MainFrameTest, AHundredThousandFoodsWorkInEveryWindow)
     for (int id : {MainIds().availableFoods, MainIds().mealBalance, MainIds().foodEditor})
     {
         Command(id);
-        YieldFor(50);
+        ProcessPendingEvents();
         Paint();
     }
     EXPECT_EQ(static_cast<int>(m_frame->FoodChooser()->GetCount()), count + 1);

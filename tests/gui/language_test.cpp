@@ -105,7 +105,7 @@ TEST_P(StartupLanguage, FirstPaintRelabelsEveryWindow)
                                 "Pourcentage de ", "Imprime le triangle",
                                 L"Valeur de l'incr\u00E9ment"});
     m_frame->Show(true);
-    YieldFor(50);
+    ASSERT_TRUE(WaitUntilShown(m_frame));
     Paint();
     EXPECT_EQ(CurrentLanguage(), language);
     ExpectShown(Read(m_frame), language == kEnglish   ? kEnglishTexts

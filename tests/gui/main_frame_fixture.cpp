@@ -15,12 +15,7 @@ void MainFrameTest::SetUp()
 
 void MainFrameTest::TearDown()
 {
-    if (m_frame)
-    {
-        m_frame->Destroy();
-        YieldFor(10);
-    }
-    m_frame = nullptr;
+    DestroyFrame();
     m_prefix.reset();
     ResetProgramState();
 }
@@ -45,7 +40,10 @@ MainFrame* MainFrameTest::Start(const char* lang)
 {
     Build(lang);
     m_frame->Show(true);
-    YieldFor(50);
+    EXPECT_TRUE(WaitUntilShown(m_frame));
+    // The first paint relabels and places everything; the one after it brings the
+    // enabled states and the chooser up to date.
+    EXPECT_TRUE(WaitFor([this] { return !m_frame->relabelRequested && !m_frame->relayoutRequested; }));
     Paint();
     return m_frame;
 }
@@ -54,7 +52,16 @@ void MainFrameTest::Paint()
 {
     m_frame->Refresh(true);
     m_frame->Update();
-    YieldFor(10);
+    ProcessPendingEvents();
+}
+
+void MainFrameTest::DestroyFrame()
+{
+    if (!m_frame)
+        return;
+    m_frame->Destroy();
+    EXPECT_TRUE(WaitFor([] { return TheMainFrame() == nullptr; }));
+    m_frame = nullptr;
 }
 
 void MainFrameTest::Command(int id, wxEventType type)

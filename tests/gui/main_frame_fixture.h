@@ -26,6 +26,8 @@ protected:
     MainFrame* Build(const char* lang = "fr_FR.UTF-8");
     /// Paints the main window now, as the toolkit would after a Refresh.
     void Paint();
+    /// Destroys the main window, if any, and waits until it is gone.
+    void DestroyFrame();
     /// Sends a command event to the main window through its event table.
     void Command(int id, wxEventType type = wxEVT_MENU);
     /// Chooses the chooser's item of that name as a user would (selection event).

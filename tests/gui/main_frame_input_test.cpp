@@ -18,12 +18,11 @@ namespace
 {
 void Click(wxWindow* window)
 {
-    wxUIActionSimulator sim;
     // Aim inside the control, away from its border.
-    sim.MouseMove(window->GetScreenPosition() + wxPoint(window->GetSize().x / 2, 5));
-    YieldFor(20);
+    ASSERT_TRUE(MovePointerTo(window->GetScreenPosition() + wxPoint(window->GetSize().x / 2, 5)));
+    wxUIActionSimulator sim;
     sim.MouseClick();
-    YieldFor(50);
+    ProcessPendingEvents();
 }
 } // namespace
 
@@ -39,10 +38,10 @@ TEST_F(MainFrameTest, TypingANameAndClickingPlusComposeTheMeal)
     wxComboBox* chooser = m_frame->FoodChooser();
     chooser->SetFocus();
     chooser->ChangeValue(wxEmptyString);
-    YieldFor(50);
+    ASSERT_TRUE(WaitFor([chooser] { return chooser->HasFocus(); }));
     wxUIActionSimulator sim;
     sim.Text("pom");
-    YieldFor(50);
+    ASSERT_TRUE(WaitFor([chooser] { return chooser->GetValue() == "pom"; }));
     sim.Char(WXK_RETURN);
     ASSERT_TRUE(WaitFor([] { return CurrentFood().GetName() == "Pomme"; }));
     ASSERT_TRUE(m_frame->PlusButton()->IsEnabled());

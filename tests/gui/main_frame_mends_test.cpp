@@ -12,6 +12,7 @@
 #include "model/food_table.h"
 #include "model/nutrients.h"
 
+#include <wx/button.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/gauge.h>
@@ -20,27 +21,59 @@
 #include <wx/uiaction.h>
 #include <wx/textctrl.h>
 
-#include <cmath>
+#include <gtk/gtk.h>
+
 #include <algorithm>
+#include <cmath>
+#include <memory>
 #include <vector>
 
 namespace
 {
+/// The file chooser the toolkit shows, once it is on the screen.
+GtkFileChooser* ShownFileChooser()
+{
+    GtkFileChooser* shown = nullptr;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* w = windows; w; w = w->next)
+    {
+        GtkWidget* widget = GTK_WIDGET(w->data);
+        if (GTK_IS_FILE_CHOOSER(widget) && gtk_widget_get_mapped(widget))
+            shown = GTK_FILE_CHOOSER(widget);
+    }
+    g_list_free(windows);
+    return shown;
+}
+
 /// Types a full path into the next file dialog's name field and presses Enter, as a
 /// user does; the dialog shows the folder it was opened in, not the typed one. The
-/// toolkit's dialog only reports its path once really shown, so it is shown for real.
+/// toolkit's dialog only reports its path once really shown, so it is shown for real:
+/// the typist looks every 50 ms for the shown dialog, types, and presses Enter once the
+/// entry holds the path.
 void TypeIntoNextFileDialog(wxTimer* timer, const wxString& path)
 {
-    timer->Bind(wxEVT_TIMER, [timer, path](wxTimerEvent&) {
+    auto typed = std::make_shared<bool>(false);
+    timer->Bind(wxEVT_TIMER, [timer, path, typed](wxTimerEvent&) {
+        GtkFileChooser* chooser = ShownFileChooser();
+        if (!chooser)
+            return;
         wxUIActionSimulator sim;
-        sim.Char('a', wxMOD_CONTROL); // the proposed name, whole
-        YieldFor(100);
-        sim.Text(path.utf8_str());
-        YieldFor(300);
+        if (!*typed)
+        {
+            sim.Char('a', wxMOD_CONTROL); // the proposed name, whole
+            sim.Text(path.utf8_str());
+            *typed = true;
+            return;
+        }
+        // The entry the keys went to: the save dialog's name, the open dialog's location.
+        GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(chooser));
+        if (!focus || !GTK_IS_ENTRY(focus) ||
+            wxString::FromUTF8(gtk_entry_get_text(GTK_ENTRY(focus))) != path)
+            return;
         sim.Char(WXK_RETURN);
         timer->Stop();
     });
-    timer->StartOnce(1500);
+    timer->Start(50);
 }
 
 FoodTable TwoFoods()
@@ -150,9 +183,7 @@ TEST_F(MainFrameTest, AdjustReadsCommasAndRefusesAbsurdTargets)
         EXPECT_TRUE(std::isfinite(Energy(MealTotal())));
         EXPECT_GT(m_frame->EnergyGauge()->GetValue(), 0);
 
-        m_frame->Destroy();
-        YieldFor(10);
-        m_frame = nullptr;
+        DestroyFrame();
         ResetProgramState();
     }
 }
@@ -175,18 +206,23 @@ TEST_F(MainFrameTest, AnIdleWindowDoesNotPaintItself)
     Start();
     ChooseFood("Pain");
     Command(MainIds().plus, wxEVT_BUTTON);
-    YieldFor(1500); // let the paints the step asked for happen
-    int paints = 0;
-    m_frame->Bind(wxEVT_PAINT, [&paints](wxPaintEvent& event) {
-        ++paints;
+    // The paints the step asked for, and the theme's animations of the buttons it enabled,
+    // come to an end.
+    ASSERT_TRUE(WaitUntilQuiet(m_frame));
+    // Counted in a state the handler shares: paints may still come while the window is
+    // destroyed after the test.
+    auto paints = std::make_shared<int>(0);
+    m_frame->Bind(wxEVT_PAINT, [paints](wxPaintEvent& event) {
+        ++*paints;
         event.Skip();
     });
+    // Watched for a second and a half: nothing changed, so at most a stray paint, where
+    // the fault gave about fifty.
     YieldFor(1500);
-    // Nothing changed: at most a stray paint, where the fault gave about fifty.
-    EXPECT_LE(paints, 1);
+    EXPECT_LE(*paints, 1);
     // What a paint shows still follows a change.
     Command(MainIds().plus, wxEVT_BUTTON);
-    EXPECT_TRUE(WaitFor([&paints] { return paints > 0; }));
+    EXPECT_TRUE(WaitFor([paints] { return *paints > 0; }));
 }
 
 namespace
@@ -218,7 +254,6 @@ TEST_F(MainFrameTest, AFirstRunIsQuietAndRealFailuresAreReported)
             LogCapture log(wxLOG_Warning);
             Build();
             // Messages of other threads reach the log when the main thread flushes it.
-            YieldFor(20);
             wxLog::FlushActive();
             EXPECT_EQ(!log.errors.empty(), c.reported);
             // Each failure is told once, though the file is also read ahead on another
@@ -233,9 +268,7 @@ TEST_F(MainFrameTest, AFirstRunIsQuietAndRealFailuresAreReported)
         {
             EXPECT_TRUE(wxFileExists(DataFile("defaut.sapd")));
         }
-        m_frame->Destroy();
-        YieldFor(10);
-        m_frame = nullptr;
+        DestroyFrame();
         ResetProgramState();
     }
 }

@@ -167,14 +167,15 @@ TEST_F(MainFrameTest, TheChooserOpensOnALongCatalogueWithinTheScreen)
     WriteCatalogueFile(DataFile("defaut.sapd"), foods);
     Build();
     m_frame->Show(true);
-    YieldFor(100);
+    ASSERT_TRUE(WaitUntilShown(m_frame));
+    ASSERT_TRUE(WaitFor([this] { return !m_frame->relayoutRequested; })); // placed
     wxComboBox* chooser = m_frame->FoodChooser();
     GtkComboBox* box = GTK_COMBO_BOX(chooser->GetHandle());
     GtkWidget* list = gtk_accessible_get_widget(GTK_ACCESSIBLE(gtk_combo_box_get_popup_accessible(box)));
     ASSERT_TRUE(GTK_IS_TREE_VIEW(list));
     chooser->Popup();
     ASSERT_TRUE(WaitFor([list] { return gtk_widget_get_mapped(list) != FALSE; }));
-    YieldFor(200);
+    ProcessPendingEvents();
     GdkWindow* drawing = gtk_tree_view_get_bin_window(GTK_TREE_VIEW(list));
     ASSERT_NE(drawing, nullptr);
     EXPECT_LE(gdk_window_get_height(drawing), 4096);
@@ -182,7 +183,7 @@ TEST_F(MainFrameTest, TheChooserOpensOnALongCatalogueWithinTheScreen)
     // The list is still a list of every food, and choosing from it works.
     EXPECT_EQ(chooser->GetCount(), 3001u); // and the balance food
     chooser->Dismiss();
-    YieldFor(50);
+    ASSERT_TRUE(WaitFor([list] { return gtk_widget_get_mapped(list) == FALSE; }));
     ChooseFood("Aliment 2999");
     EXPECT_EQ(CurrentFood().GetName(), "Aliment 2999");
 }
@@ -199,7 +200,8 @@ TEST_F(MainFrameTest, ReadsAnExistingFileAndAddsTheBalanceFoodAfterTheRefill)
     EXPECT_EQ(CurrentFood().GetName(), "Beurre");
     // ...and the reading asked for a refill, which a paint without layout carries out.
     m_frame->Show(true);
-    YieldFor(50);
+    ASSERT_TRUE(WaitUntilShown(m_frame));
+    ASSERT_TRUE(WaitFor([this] { return !m_frame->relayoutRequested; })); // the first paint
     Paint();
     EXPECT_EQ(ChooserItems(m_frame->FoodChooser()),
               (std::vector<wxString>{"Beurre", "Equilibre", "Pain"}));
@@ -301,7 +303,8 @@ TEST_F(MainFrameTest, AnUnwritableDataDirectoryKeepsTheDefaultsInMemory)
     EXPECT_EQ(CurrentFood(), FoodEntry());
     EXPECT_TRUE(Meal().Empty());
     m_frame->Show(true);
-    YieldFor(50);
+    ASSERT_TRUE(WaitUntilShown(m_frame));
+    ASSERT_TRUE(WaitFor([this] { return !m_frame->relayoutRequested; })); // the first paint
     Paint();
     EXPECT_EQ(ChooserItems(m_frame->FoodChooser()),
               (std::vector<wxString>{"Equilibre", "glu", "lip", "pro"}));
@@ -595,8 +598,7 @@ TEST_F(MainFrameTest, ResizingPlacesEveryControlInProportion)
     for (const wxSize size : {wxSize(621, 462), wxSize(900, 700), wxSize(300, 250)})
     {
         m_frame->SetSize(size);
-        YieldFor(30);
-        EXPECT_TRUE(m_frame->relayoutRequested || true);
+        ASSERT_TRUE(WaitForNewSize(m_frame));
         m_frame->relayoutRequested = true;
         Paint();
         const wxSize client = m_frame->GetClientSize();

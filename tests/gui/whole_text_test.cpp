@@ -293,7 +293,7 @@ protected:
         ExpectWhole(window, skip);
         window->Close();
         m_frame->Enable(true);
-        YieldFor(20);
+        ASSERT_TRUE(WaitFor([window] { return !window->IsShownOnScreen(); }));
     }
 
     /// Every window in the current language.
