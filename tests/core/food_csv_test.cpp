@@ -202,7 +202,7 @@ TEST_F(FoodCsvTest, EachProblemIsToldWithItsLineAndNothingIsWritten)
         {"missing column", "name,group,carbohydrate,protein\npain,1,1,1\n", "1: no column for the fat"},
         {"missing group column", "name,carbohydrate,protein,fat\npain,1,1,1\n", "1: no column for the group"},
         {"column given twice", "name,group,fat,carbohydrate,protein,lipides\n",
-         "1: columns 3 and 6 are both the fat"},
+         "1: columns 3 \"fat\" and 6 \"lipides\" are both the fat (--column fat=HEADER chooses one)"},
         {"empty table", "", "1: no header line"},
     };
     for (const auto& c : cases)
@@ -217,9 +217,9 @@ TEST_F(FoodCsvTest, EachProblemIsToldWithItsLineAndNothingIsWritten)
     }
 }
 
-// --force cuts and spells as the writer does, leaves out the later of two equal
-// names, says what it changed, and still stops on any other problem.
-TEST_F(FoodCsvTest, ForceMendsNamesAndSaysWhatChanged)
+// --force cuts and spells as the writer does, keeps the later of two names made equal
+// under a name of its own, says what it changed, and still stops on any other problem.
+TEST_F(FoodCsvTest, ForceMendsNamesKeepsEveryFoodAndSaysWhatChanged)
 {
     const std::string csv = "name,group,carbohydrate,protein,fat\n"
                             "A name of twenty-one c,1,1,1,1\n"
@@ -227,15 +227,17 @@ TEST_F(FoodCsvTest, ForceMendsNamesAndSaysWhatChanged)
                             "\xC5\x92uf,3,3,3,3\n";
     const Outcome r = Foods({"import", "--force", "-o", PathOf("out.sapd"), Fixture("t.csv", csv)});
     ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "3 foods written to " + PathOf("out.sapd") + "\n");
     const std::string where = "sapidora-foods: " + PathOf("t.csv") + ":";
     EXPECT_EQ(r.err, where + "2: changed: name \"A name of twenty-one c\" is over 20 characters (the file keeps \"A name of twenty-one\")\n" +
-                         where + "3: changed: name \"A name of twenty-one d\" is over 20 characters (the file keeps \"A name of twenty-one\")\n" +
-                         where + "3: changed: name \"A name of twenty-one d\" becomes \"A name of twenty-one\" in the file, as on line 2 (this line is left out)\n" +
+                         where + "3: changed: name \"A name of twenty-one d\" becomes \"A name of twenty-one\" in the file, as on line 2: kept as \"A name of twenty-o~2\"\n" +
                          where + "4: changed: name \"\xC5\x92uf\" has characters outside ISO 8859-1 (the file keeps \"OEuf\")\n");
     FoodTable read;
     ASSERT_EQ(ReadFoodFile(wxString::FromUTF8(PathOf("out.sapd")), read), FoodFileLayout::Current);
     EXPECT_EQ(std::vector<FoodEntry>(read.begin(), read.end()),
-              (std::vector<FoodEntry>{FoodEntry(L"A name of twenty-one", 1, 1, 1, 100, 1), FoodEntry(L"OEuf", 3, 3, 3, 100, 3)}));
+              (std::vector<FoodEntry>{FoodEntry(L"A name of twenty-one", 1, 1, 1, 100, 1),
+                                      FoodEntry(L"A name of twenty-o~2", 2, 2, 2, 100, 2),
+                                      FoodEntry(L"OEuf", 3, 3, 3, 100, 3)}));
 
     const Outcome stopped = Foods({"import", "--force", "-o", PathOf("other.sapd"),
                                    Fixture("t.csv", csv + "bad,1,x,1,1\n")});
@@ -280,8 +282,8 @@ TEST_F(FoodCsvTest, LineOfTabsIsToldOnItsOwnLine)
         std::size_t line;
         std::string text;
     } cases[] = {
-        {"\t\n", 1, "no column for the name"},
-        {"\n\n\t\t\t\t\n", 3, "no column for the name"},
+        {"\t\n", 1, "no column for the name (--column name=HEADER names one)"},
+        {"\n\n\t\t\t\t\n", 3, "no column for the name (--column name=HEADER names one)"},
         {"nom\tgroupe\tglucides\tprotides\tlipides\npain\t1\t1\t1\t1\n\t\t\t\t\n", 3, "no name"},
         {"nom\tgroupe\tglucides\tprotides\tlipides\npain\t1\t1\t1\t1\n\n \t\t\t\t\r\n", 4, "no name"},
     };
