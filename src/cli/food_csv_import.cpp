@@ -477,18 +477,33 @@ void Importer::MakeNamesDistinct(std::vector<Later>& later)
 {
     std::sort(later.begin(), later.end(),
               [this](const Later& a, const Later& b) { return foods[a.position].order < foods[b.position].order; });
-    std::map<NameField, unsigned> next; // per name, the number to try first
+    // Names that keep the same part before "~" try the same numbers, whichever name
+    // they were cut from: per kept part, the number to try next, so that each number
+    // is tried once.
+    std::map<std::string, unsigned> next;
     std::map<NameField, std::size_t> given; // the new names, and whose they are
     for (const Later& food : later)
     {
-        const FoodRecordBytes& record = foods[food.position].record;
         NameField base;
-        std::copy(record.begin(), record.begin() + kFoodNameSize, base.begin());
-        unsigned& k = next.try_emplace(base, 2u).first->second;
-        NameField field = DistinctNameField(base, k);
-        while (HasName(foods, field) || given.count(field) != 0)
-            field = DistinctNameField(base, ++k);
-        ++k;
+        std::copy(foods[food.position].record.begin(), foods[food.position].record.begin() + kFoodNameSize,
+                  base.begin());
+        NameField field;
+        for (unsigned k = 2;;)
+        {
+            field = DistinctNameField(base, k);
+            const std::size_t digits = std::to_string(k).size();
+            const std::string kept(field.begin(), field.begin() + static_cast<std::ptrdiff_t>(NameLength(field.data()) - digits));
+            unsigned& first = next.try_emplace(kept, k).first->second;
+            if (first > k)
+            {
+                k = first; // those below are taken
+                continue;
+            }
+            first = k + 1;
+            if (!HasName(foods, field) && given.count(field) == 0)
+                break;
+            ++k;
+        }
         given.emplace(field, food.position);
         report.changes[food.note].text += ": kept as " + Quoted(DecodeName(field.data()));
     }

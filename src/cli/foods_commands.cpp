@@ -212,11 +212,10 @@ void DeclareImport(CLI::App& parser, FoodsArguments& arguments)
     parser.add_option("CSV", arguments.file)->required();
 }
 
-void Report(std::ostream& err, const std::string& file, const std::vector<FoodCsvNote>& notes,
-            const char* lead)
+void Report(std::string& text, const std::string& file, const std::vector<FoodCsvNote>& notes, const char* lead)
 {
     for (const FoodCsvNote& note : notes)
-        err << "sapidora-foods: " << file << ':' << note.line << ": " << lead << note.text << '\n';
+        text += "sapidora-foods: " + file + ':' + std::to_string(note.line) + ": " + lead + note.text + '\n';
 }
 
 std::string Values(std::size_t count)
@@ -269,28 +268,29 @@ int RunImport(const FoodsArguments& arguments, const FoodsStreams& streams)
     // The file's bytes straight from the table's lines: no catalogue is built in between.
     const FoodCsvFile result =
         ImportFoodCsvFile(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), options);
+    // Told in one piece: the error stream writes at once whatever it is given, and a
+    // large table may have tens of thousands of notes.
     const std::string& file = arguments.file;
-    std::ostream& err = streams.err;
+    std::string told;
     if (result.firstNonUtf8Line != 0)
-        err << "sapidora-foods: " << file << ':' << result.firstNonUtf8Line
-            << ": not UTF-8: the whole table is read as Windows-1252 (--encoding chooses)\n";
-    Report(err, file, result.changes, "changed: ");
-    Report(err, file, result.problems, "");
+        told += "sapidora-foods: " + file + ':' + std::to_string(result.firstNonUtf8Line) +
+                ": not UTF-8: the whole table is read as Windows-1252 (--encoding chooses)\n";
+    Report(told, file, result.changes, "changed: ");
+    Report(told, file, result.problems, "");
     if (result.traces != 0)
-        err << "sapidora-foods: " << file << ": " << Values(result.traces) << " \"traces\" or \"tr\" read as 0\n";
+        told += "sapidora-foods: " + file + ": " + Values(result.traces) + " \"traces\" or \"tr\" read as 0\n";
     if (result.belowLimit != 0)
-        err << "sapidora-foods: " << file << ": " << Values(result.belowLimit)
-            << " \"< x\" read as x/2, half the limit\n";
+        told += "sapidora-foods: " + file + ": " + Values(result.belowLimit) + " \"< x\" read as x/2, half the limit\n";
     if (!result.problems.empty())
     {
-        err << "sapidora-foods: " << result.problems.size()
-            << (result.problems.size() == 1 ? " problem" : " problems") << ", nothing written to "
-            << arguments.output;
+        told += "sapidora-foods: " + std::to_string(result.problems.size()) +
+                (result.problems.size() == 1 ? " problem" : " problems") + ", nothing written to " + arguments.output;
         if (result.mendable != 0)
-            err << " (--force mends " << result.mendable << " of them)";
-        err << '\n';
+            told += " (--force mends " + std::to_string(result.mendable) + " of them)";
+        streams.err << told << '\n';
         return result.misfits != 0 ? kFoodsBadUsage : kFoodsDataProblem;
     }
+    streams.err << told;
     static_assert(sizeof(FoodRecordBytes) == kFoodRecordSize, "records follow one another");
     if (!ReplaceFileContent(FileNameArgument(arguments.output), result.records.data(),
                             result.records.size() * kFoodRecordSize))

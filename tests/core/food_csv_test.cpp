@@ -653,6 +653,12 @@ TEST_F(FoodCsvTest, ForceMakesEqualNamesDistinctWithinTwentyCharacters)
           L"A name of twenty-o~9", L"A name of twenty-~10", L"A name of twenty-~11"},
          10},
         {"numbers go on across names", {"ab", "ab", "ab~2", "ab~2"}, {L"ab", L"ab~3", L"ab~2", L"ab~2~2"}, 2},
+        {"names that keep the same start share the numbers",
+         {"Twenty characters 01", "Twenty characters 01", "Twenty characters 02", "Twenty characters 02",
+          "Twenty characters 01"},
+         {L"Twenty characters 01", L"Twenty characters ~2", L"Twenty characters 02", L"Twenty characters ~3",
+          L"Twenty characters ~4"},
+         3},
     };
     for (const auto& c : cases)
     {
