@@ -72,8 +72,8 @@ struct FoodCsvReport
     /// header it does not have, --group for a table with a group column).
     std::size_t misfits = 0;
     std::size_t mendable = 0; ///< how many of the problems force would mend
-    bool windows1252 = false; ///< the table was read as Windows-1252
-    /// When the table was found not to be UTF-8: the line of its first byte that is not.
+    /// When the table was found not to be UTF-8, and so read as Windows-1252: the line
+    /// of its first byte that is not UTF-8 (0 otherwise).
     std::size_t firstNonUtf8Line = 0;
     std::size_t traces = 0;     ///< values "traces" or "tr" read as 0
     std::size_t belowLimit = 0; ///< values "< x" read as BelowLimitValue(x)

@@ -191,7 +191,6 @@ void Importer::Read(std::string_view bytes)
         // Line breaks stay where they were: lines keep their numbers.
         converted = Windows1252ToUtf8(bytes);
         bytes = converted;
-        report.windows1252 = true;
     }
 
     csv_parser parser;
