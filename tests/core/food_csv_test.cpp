@@ -205,6 +205,8 @@ TEST_F(FoodCsvTest, EachProblemIsToldWithItsLineAndNothingIsWritten)
         {"column given twice", "name,group,fat,carbohydrate,protein,lipides\n",
          "1: columns 3 \"fat\" and 6 \"lipides\" are both the fat (--column fat=HEADER chooses one)"},
         {"empty table", "", "1: no header line"},
+        {"another delimiter", "Nom;Groupe;Glucides;Protides;Lipides\npain;2;50;8;1\n",
+         "1: the header is a single field: is the delimiter ';'? (--delimiter)"},
     };
     for (const auto& c : cases)
     {
