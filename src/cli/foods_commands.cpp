@@ -3,6 +3,7 @@
 
 #include "cli/food_check.h"
 #include "cli/food_csv.h"
+#include "cli/food_csv_vocabulary.h"
 #include "files/file_replacement.h"
 #include "model/food_table.h"
 #include "model/nutrients.h"
@@ -197,45 +198,122 @@ const char* const kExportHelp =
 
 // import ---------------------------------------------------------------------------
 
+void PrintUsage(std::ostream& stream, const FoodsSubcommand* only);
+
+// --column FIELD=HEADER: nothing when it is one, else what is wrong (CLI11 puts the
+// option's name before it).
+std::string CheckColumnOption(const std::string& value)
+{
+    const std::size_t equals = value.find('=');
+    if (equals == std::string::npos)
+        return "'" + value + "' is not FIELD=HEADER";
+    if (!FieldOfColumnOption(std::string_view(value).substr(0, equals)))
+        return "unknown field '" + value.substr(0, equals) + "' (one of " + kColumnOptionFields + ")";
+    return std::string();
+}
+
 void DeclareImport(CLI::App& parser, FoodsArguments& arguments)
 {
     parser.add_option("-o,--output", arguments.output)->required();
     DeclareLanguage(parser, arguments);
     parser.add_option("--delimiter", arguments.delimiter)->check(CLI::IsMember({",", ";", "tab"}));
     parser.add_flag("--decimal-comma", arguments.decimalComma);
+    parser.add_option("--encoding", arguments.encoding)->check(CLI::IsMember({"utf-8", "windows-1252"}));
+    // One FIELD=HEADER after each --column, so that the table's name is never taken for one.
+    parser.add_option("--column", arguments.columns)
+        ->allow_extra_args(false)
+        ->check(CLI::Validator(CheckColumnOption, "FIELD=HEADER"));
+    parser.add_option("--group", arguments.group)
+        ->check(CLI::Validator(
+            [](const std::string& value) {
+                return GroupOfCodeOrName(value, kFrench)
+                           ? std::string()
+                           : "'" + value + "' is neither a code 0-7 nor a group name";
+            },
+            "CODE|NAME"));
     parser.add_flag("--force", arguments.force);
     parser.add_option("CSV", arguments.file)->required();
 }
 
-void Report(std::ostream& err, const std::string& file, const std::vector<FoodCsvNote>& notes,
-            const char* lead)
+void Report(std::string& text, const std::string& file, const std::vector<FoodCsvNote>& notes, const char* lead)
 {
     for (const FoodCsvNote& note : notes)
-        err << "sapidora-foods: " << file << ':' << note.line << ": " << lead << note.text << '\n';
+        text += "sapidora-foods: " + file + ':' + std::to_string(note.line) + ": " + lead + note.text + '\n';
+}
+
+std::string Values(std::size_t count)
+{
+    return std::to_string(count) + (count == 1 ? " value" : " values");
+}
+
+int ImportUsageError(std::ostream& err, const std::string& problem)
+{
+    err << "sapidora-foods: " << problem << '\n';
+    for (const FoodsSubcommand& sub : FoodsSubcommands())
+        if (std::string(sub.name) == "import")
+            PrintUsage(err, &sub);
+    return kFoodsBadUsage;
 }
 
 int RunImport(const FoodsArguments& arguments, const FoodsStreams& streams)
 {
-    std::vector<std::uint8_t> bytes;
-    if (!ReadFileBytes(FileNameArgument(arguments.file), bytes))
-        return kFoodsDataProblem;
     FoodCsvOptions options;
     options.delimiter = arguments.delimiter == "tab" ? '\t' : arguments.delimiter[0];
     options.decimalComma = arguments.decimalComma;
     options.force = arguments.force;
     options.language = LanguageArgument(arguments.language);
+    if (!arguments.encoding.empty())
+        options.encoding =
+            arguments.encoding == "utf-8" ? FoodCsvEncoding::Utf8 : FoodCsvEncoding::Windows1252;
+    if (!arguments.group.empty())
+        options.group = GroupOfCodeOrName(arguments.group, options.language);
+    for (const std::string& column : arguments.columns)
+    {
+        const std::size_t equals = column.find('=');
+        const FoodCsvField field = *FieldOfColumnOption(std::string_view(column).substr(0, equals));
+        const std::string header = column.substr(equals + 1);
+        for (const FoodCsvColumnChoice& earlier : options.columns)
+        {
+            if (earlier.field == field)
+                return ImportUsageError(streams.err, std::string("--column ") + FieldExportName(field) +
+                                                         " is given twice");
+            if (earlier.header == header)
+                return ImportUsageError(streams.err, "--column: the column headed \"" + header +
+                                                         "\" is given for both the " + FieldWhat(earlier.field) +
+                                                         " and the " + FieldWhat(field));
+        }
+        options.columns.push_back({field, header});
+    }
+
+    std::vector<std::uint8_t> bytes;
+    if (!ReadFileBytes(FileNameArgument(arguments.file), bytes))
+        return kFoodsDataProblem;
     // The file's bytes straight from the table's lines: no catalogue is built in between.
     const FoodCsvFile result =
         ImportFoodCsvFile(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), options);
-    Report(streams.err, arguments.file, result.changes, "changed: ");
-    Report(streams.err, arguments.file, result.problems, "");
+    // Told in one piece: the error stream writes at once whatever it is given, and a
+    // large table may have tens of thousands of notes.
+    const std::string& file = arguments.file;
+    std::string told;
+    if (result.firstNonUtf8Line != 0)
+        told += "sapidora-foods: " + file + ':' + std::to_string(result.firstNonUtf8Line) +
+                ": not UTF-8: the whole table is read as Windows-1252 (--encoding chooses)\n";
+    Report(told, file, result.changes, "changed: ");
+    Report(told, file, result.problems, "");
+    if (result.traces != 0)
+        told += "sapidora-foods: " + file + ": " + Values(result.traces) + " \"traces\" or \"tr\" read as 0\n";
+    if (result.belowLimit != 0)
+        told += "sapidora-foods: " + file + ": " + Values(result.belowLimit) + " \"< x\" read as x/2, half the limit\n";
     if (!result.problems.empty())
     {
-        streams.err << "sapidora-foods: " << result.problems.size()
-                    << (result.problems.size() == 1 ? " problem" : " problems") << ", nothing written to "
-                    << arguments.output << '\n';
-        return kFoodsDataProblem;
+        told += "sapidora-foods: " + std::to_string(result.problems.size()) +
+                (result.problems.size() == 1 ? " problem" : " problems") + ", nothing written to " + arguments.output;
+        if (result.mendable != 0)
+            told += " (--force mends " + std::to_string(result.mendable) + " of them)";
+        streams.err << told << '\n';
+        return result.misfits != 0 ? kFoodsBadUsage : kFoodsDataProblem;
     }
+    streams.err << told;
     static_assert(sizeof(FoodRecordBytes) == kFoodRecordSize, "records follow one another");
     if (!ReplaceFileContent(FileNameArgument(arguments.output), result.records.data(),
                             result.records.size() * kFoodRecordSize))
@@ -245,15 +323,25 @@ int RunImport(const FoodsArguments& arguments, const FoodsStreams& streams)
 }
 
 const char* const kImportHelp =
-    "Builds the food file FILE from the CSV table CSV (UTF-8; a byte-order mark is\n"
-    "skipped). The first line names the columns, in French, English or Spanish,\n"
-    "case and accents ignored: the name (nom, name, nombre), the group (groupe,\n"
-    "group, grupo: a code 0-7 or a group name in any of the three languages; or\n"
-    "group_name), carbohydrate (glucides, carbohydrate, glucidos), protein\n"
-    "(protides, proteines, protein, proteinas), fat (lipides, fat, lipidos) and,\n"
-    "optionally, the quantity in grams the values are given for (qte, quantite,\n"
-    "quantity, qty, cantidad; 100 when absent). Other columns are ignored. Foods\n"
-    "are stored for 100 g, as the program keeps them.\n"
+    "Builds the food file FILE from the CSV table CSV, in UTF-8 (a byte-order mark\n"
+    "is skipped) or, when its bytes are not UTF-8, in Windows-1252, as spreadsheets\n"
+    "save \"CSV\" (a note says so). The first line names the columns, in French,\n"
+    "English or Spanish; case, accents, units in parentheses and qualifiers after a\n"
+    "comma are ignored (\"Glucides (g/100 g)\" is the carbohydrate): the name (nom,\n"
+    "name, nombre), the group (groupe, group, grupo: a code 0-7 or a group name in\n"
+    "any of the three languages; or group_name), carbohydrate (glucides,\n"
+    "carbohydrate, glucidos), protein (protides, proteines, protein, proteinas), fat\n"
+    "(lipides, fat, lipidos) and, optionally, the quantity in grams the values are\n"
+    "given for (qte, quantite, quantity, qty, cantidad; 100 when absent). Other\n"
+    "columns are ignored; two columns that read as the same field are a problem\n"
+    "until --column chooses one. Foods are stored for 100 g, as the program keeps\n"
+    "them.\n"
+    "\n"
+    "Carbohydrate, protein and fat are numbers or the notations of published\n"
+    "tables: \"traces\" or \"tr\" is read as 0; \"< x\" (below x) is read as x/2,\n"
+    "half the limit; \"-\", \"N\", \"nd\" or an empty field is a value not given, a\n"
+    "problem that --force mends with 0. How many values were read as traces and as\n"
+    "below a limit is said.\n"
     "\n"
     "Every line is checked before anything is written, and each problem is told\n"
     "with its line: names over 20 characters or with characters outside ISO 8859-1,\n"
@@ -265,17 +353,31 @@ const char* const kImportHelp =
     "  -o, --output FILE     the food file to write (required)\n"
     "  --delimiter ,|;|tab   the field separator (default ,)\n"
     "  --decimal-comma       numbers are written with a decimal comma (12,5)\n"
-    "  --force               cut names to 20 characters, spell the characters\n"
-    "                        outside ISO 8859-1 plainly (oe for the ligature, '?'\n"
-    "                        where there is none) and leave out the later of\n"
-    "                        two lines whose names become equal, as the program's\n"
-    "                        writer does, reporting each change; other problems\n"
-    "                        still stop the import\n"
+    "  --encoding utf-8|windows-1252\n"
+    "                        read the table in this encoding, whatever its bytes\n"
+    "  --column FIELD=HEADER the column whose header is exactly HEADER holds FIELD\n"
+    "                        (name, group, carbohydrate, protein, fat or\n"
+    "                        quantity): chooses between two columns of the same\n"
+    "                        field, or names a column whose header is not\n"
+    "                        recognised; may be given for each field\n"
+    "  --group CODE|NAME     gives every food this group (a code 0-7 or a group\n"
+    "                        name), for a table without a group column\n"
+    "  --force               mend what the food file cannot take as it is, and\n"
+    "                        report each change: cut names to 20 characters and\n"
+    "                        spell the characters outside ISO 8859-1 plainly (oe for\n"
+    "                        the ligature, '?' where there is none); end the later\n"
+    "                        of names that become equal with \"~2\", \"~3\"... within\n"
+    "                        the 20 characters, so that no food is left out; take a\n"
+    "                        value not given as 0; scale carbohydrate, protein and\n"
+    "                        fat that come to over 100 g, up to 101 g, per 100 g (the\n"
+    "                        rounding of published figures) down to 100 g in the\n"
+    "                        same proportions. Other problems still stop the import\n"
     "  --lang fr|en|es       language whose group names are tried first (default fr)\n"
     "  --help                show this help and exit\n"
     "\n"
     "exit status: 0 success, 1 a problem in the table (nothing written) or a file\n"
-    "that cannot be read or written, 2 bad arguments.\n";
+    "that cannot be read or written, 2 bad arguments (a --column header the table\n"
+    "does not have and --group for a table with a group column included).\n";
 
 // check ----------------------------------------------------------------------------
 
@@ -390,7 +492,9 @@ const std::vector<FoodsSubcommand>& FoodsSubcommands()
         {"list", "list [--unit kJ|kcal] [--basis energy|mass] FILE", kListHelp, DeclareList, RunList},
         {"export", "export [-o OUT.csv] [--lang fr|en|es] FILE", kExportHelp, DeclareExport, RunExport},
         {"import",
-         "import -o FILE [--lang fr|en|es] [--delimiter ,|;|tab] [--decimal-comma] [--force] CSV",
+         "import -o FILE [--lang fr|en|es] [--delimiter ,|;|tab]\n"
+         "                             [--decimal-comma] [--encoding utf-8|windows-1252]\n"
+         "                             [--column FIELD=HEADER]... [--group CODE|NAME] [--force] CSV",
          kImportHelp, DeclareImport, RunImport},
         {"check", "check FILE", kCheckHelp, DeclareCheck, RunCheck},
         {"convert", "convert -o OUT FILE", kConvertHelp, DeclareConvert, RunConvert},

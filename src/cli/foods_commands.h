@@ -32,6 +32,9 @@ struct FoodsArguments
     std::string delimiter = ",";
     bool decimalComma = false;
     bool force = false;
+    std::string encoding;             ///< empty: told by the bytes
+    std::vector<std::string> columns; ///< each FIELD=HEADER
+    std::string group;                ///< empty: none given
 };
 
 /// Where a subcommand writes: out for its result, err for messages (each line

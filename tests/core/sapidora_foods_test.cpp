@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -69,7 +70,8 @@ protected:
         return path;
     }
 
-    // Runs the program with its output in files, so a long listing cannot block a pipe.
+    // Runs the program in the test's folder with its output in files, so a long
+    // listing cannot block a pipe.
     Result Run(const std::vector<std::string>& args, std::string outPath = std::string()) const
     {
         const bool ownOutput = outPath.empty();
@@ -91,6 +93,8 @@ protected:
             const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             ::dup2(out, 1);
             ::dup2(err, 2);
+            if (::chdir(dir.c_str()) != 0)
+                ::_exit(126);
             ::execv(argv[0], argv.data());
             ::_exit(127);
         }
@@ -107,6 +111,66 @@ protected:
     TemporaryDirectory m_temp{"sapidora_foods"};
     std::string dir;
 };
+
+// A command line as a shell splits it: blanks between words, quotes around blanks.
+std::vector<std::string> ShellWords(const std::string& line)
+{
+    std::vector<std::string> words;
+    std::string word;
+    bool inWord = false;
+    char quote = 0;
+    for (std::size_t i = 0; i < line.size(); ++i)
+    {
+        const char c = line[i];
+        if (quote != 0 && c == quote)
+            quote = 0;
+        else if (quote == '"' && c == '\\' && i + 1 < line.size())
+            word += line[++i];
+        else if (quote != 0)
+            word += c;
+        else if (c == '\'' || c == '"')
+        {
+            quote = c;
+            inWord = true;
+        }
+        else if (c == ' ')
+        {
+            if (inWord)
+                words.push_back(word);
+            word.clear();
+            inWord = false;
+        }
+        else
+        {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord)
+        words.push_back(word);
+    return words;
+}
+
+// UTF-8 text in Windows-1252, as a spreadsheet saves it (the characters the README's
+// tables use).
+std::string InWindows1252(const std::string& utf8)
+{
+    const wxString text = wxString::FromUTF8(utf8);
+    std::string bytes;
+    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it)
+    {
+        const wxUint32 c = (*it).GetValue();
+        if (c <= 0xFF)
+            bytes += static_cast<char>(c);
+        else if (c == 0x0153)
+            bytes += '\x9C';
+        else if (c == 0x0152)
+            bytes += '\x8C';
+        else
+            ADD_FAILURE() << "no Windows-1252 byte for U+" << std::hex << c;
+    }
+    return bytes;
+}
 
 // The default catalogue's bytes.
 std::string DefaultFile()
@@ -297,4 +361,81 @@ TEST_F(SapidoraFoodsTest, UnwritableListingFails)
     const Result r = Run({"list", Fixture("foods.sapd", DefaultFile())}, "/dev/full");
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("cannot write the output"), std::string::npos) << r.err;
+}
+
+// The README's worked examples run as written: each table it shows is saved under the
+// name the text gives it (in the encoding the text says), each command it shows runs
+// in that folder, and prints exactly what the README shows after it.
+TEST_F(SapidoraFoodsTest, ReadmeExamplesRunAsWritten)
+{
+    struct Table
+    {
+        const char* name;
+        bool windows1252;
+    };
+    const struct
+    {
+        const char* heading;
+        std::vector<Table> tables; // in the order the section shows them
+    } sections[] = {
+        {"### Worked example: a French spreadsheet", {{"aliments.csv", false}, {"faute.csv", false}}},
+        {"### Worked example: a national food composition table", {{"table-nationale.csv", true}}},
+    };
+    const std::string readme = Slurp(SAPIDORA_README);
+    ASSERT_FALSE(readme.empty());
+    for (const auto& section : sections)
+    {
+        SCOPED_TRACE(section.heading);
+        const std::size_t start = readme.find(std::string("\n") + section.heading + "\n");
+        ASSERT_NE(start, std::string::npos);
+        const std::size_t end = readme.find("\n#", start + 1);
+        // Its code blocks: the lines indented by four blanks, between blank lines.
+        std::vector<std::vector<std::string>> blocks;
+        bool inBlock = false;
+        for (const std::string& line : Lines(readme.substr(start, end - start)))
+        {
+            const bool code = line.rfind("    ", 0) == 0;
+            if (code && !inBlock)
+                blocks.emplace_back();
+            if (code)
+                blocks.back().push_back(line.substr(4));
+            inBlock = code;
+        }
+        std::size_t tables = 0;
+        std::size_t commands = 0;
+        for (const std::vector<std::string>& block : blocks)
+        {
+            if (block.front().rfind("$ ", 0) != 0)
+            {
+                ASSERT_LT(tables, section.tables.size()) << block.front();
+                std::string text;
+                for (const std::string& line : block)
+                    text += line + "\n";
+                const Table& table = section.tables[tables++];
+                Fixture(table.name, table.windows1252 ? InWindows1252(text) : text);
+                continue;
+            }
+            for (std::size_t i = 0; i < block.size();)
+            {
+                std::string command = block[i++].substr(2);
+                while (!command.empty() && command.back() == '\\' && i < block.size())
+                    command = command.substr(0, command.size() - 1) + block[i++];
+                std::string shown;
+                for (; i < block.size() && block[i].rfind("$ ", 0) != 0; ++i)
+                    shown += block[i] + "\n";
+                SCOPED_TRACE(command);
+                std::vector<std::string> args = ShellWords(command);
+                ASSERT_EQ(args.front(), "sapidora-foods");
+                args.erase(args.begin());
+                const Result r = Run(args);
+                std::string printed = r.err + r.out; // as a terminal shows them: the notes come first
+                printed.erase(std::remove(printed.begin(), printed.end(), '\r'), printed.end());
+                EXPECT_EQ(printed, shown);
+                EXPECT_EQ(r.status, shown.find(", nothing written to ") == std::string::npos ? 0 : 1);
+                ++commands;
+            }
+        }
+        EXPECT_EQ(tables, section.tables.size());
+        EXPECT_GT(commands, 0u);
+    }
 }

@@ -3,12 +3,15 @@
 // import". The first byte chooses the options as the command line would:
 //   bits 0-1  delimiter: ',' ';' tab ','      bit 2  --decimal-comma
 //   bit 3     --force                         bits 4-5  --lang fr, en, es (3 as fr)
+//   bits 6-7  the encoding told by the bytes, --encoding utf-8, --encoding
+//             windows-1252, or told by the bytes with --group laitages
 // and the rest is the table. Checked on every input:
 // - the file the command writes is byte for byte the records of the table ImportFoodCsv
 //   reads, with the same notes, each on a line of the input;
-// - a table accepted without --force holds only what the program can store (group
-//   0-7, finite values that are not negative, 100 g, at most 100 g of nutrients), and
-//   exported then imported again gives the same names and the same bits.
+// - a table accepted, with --force or without, holds only what the program can store
+//   (group 0-7, finite values that are not negative, 100 g, at most 100 g of
+//   nutrients, names the file gives back), and exported then imported again without
+//   --force gives the same names and the same bits (but for a name --force left empty).
 #include "cli/food_csv.h"
 #include "files/food_file.h"
 #include "model/food_table.h"
@@ -58,6 +61,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.force = (data[0] & 8) != 0;
     const int language = (data[0] >> 4) & 3;
     options.language = language == 1 ? kEnglish : language == 2 ? kSpanish : kFrench;
+    const int reading = data[0] >> 6;
+    options.encoding = reading == 1   ? FoodCsvEncoding::Utf8
+                       : reading == 2 ? FoodCsvEncoding::Windows1252
+                                      : FoodCsvEncoding::Detect;
+    if (reading == 3)
+        options.group = 1;
     const std::string_view csv(reinterpret_cast<const char*>(data + 1), size - 1);
 
     const FoodCsvImport table = ImportFoodCsv(csv, options);
@@ -79,9 +88,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (auto it = table.table.begin(); it != table.table.end(); ++it, ++i)
         Check(file.records[i] == EncodeRecord(it.Name(), it.Values()));
 
-    if (options.force)
-        return 0;
-    Check(table.changes.empty());
+    if (!options.force)
+        Check(table.changes.empty());
+    bool emptyName = false;
     for (auto it = table.table.begin(); it != table.table.end(); ++it)
     {
         const NutrientValues& v = it.Values();
@@ -90,7 +99,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Check(std::isfinite(value) && !(value < 0));
         Check(v.carbohydrate + v.protein + v.fat <= 100.001f);
         Check(DecodeName(EncodeName(it.Name()).data()) == it.Name()); // the file gives it back
+        emptyName = emptyName || it.Name().empty();
     }
+    if (emptyName)
+        return 0;
     const FoodCsvImport again = ImportFoodCsv(ExportFoodCsv(table.table, options.language), FoodCsvOptions());
     Check(again.problems.empty() && again.changes.empty());
     Check(SameTables(again.table, table.table));

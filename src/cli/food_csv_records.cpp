@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/food_csv_records.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace
+{
+// The catalogue's order of two names' fields: by character code, a name before its
+// longer forms (what wxString's comparison gives for the stored names).
+int NameOrder(const std::uint8_t* a, const std::uint8_t* b)
+{
+    const std::size_t lengthA = NameLength(a);
+    const std::size_t lengthB = NameLength(b);
+    const int order = std::memcmp(a, b, std::min(lengthA, lengthB));
+    return order != 0 ? order : (lengthA < lengthB ? -1 : lengthA > lengthB ? 1 : 0);
+}
+
+bool NameLess(const PlacedFood& a, const PlacedFood& b)
+{
+    const int order = NameOrder(a.record.data(), b.record.data());
+    return order != 0 ? order < 0 : a.order < b.order;
+}
+
+// Eight or four bytes read as one number whose order is their byte order.
+template <typename Word>
+Word BigEndian(const std::uint8_t* bytes)
+{
+    Word word;
+    std::memcpy(&word, bytes, sizeof word);
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    if constexpr (sizeof word == 8)
+        word = __builtin_bswap64(word);
+    else
+        word = __builtin_bswap32(word);
+#endif
+    return word;
+}
+
+// The same order, faster, wherever no name holds a character below the blank: the
+// blanks that pad the shorter of two names then sort it first, as its end does.
+bool PaddedNameLess(const PlacedFood& a, const PlacedFood& b)
+{
+    static_assert(kFoodNameSize == 20, "two words and a half");
+    const std::uint8_t* x = a.record.data();
+    const std::uint8_t* y = b.record.data();
+    const std::uint64_t x0 = BigEndian<std::uint64_t>(x), y0 = BigEndian<std::uint64_t>(y);
+    if (x0 != y0)
+        return x0 < y0;
+    const std::uint64_t x1 = BigEndian<std::uint64_t>(x + 8), y1 = BigEndian<std::uint64_t>(y + 8);
+    if (x1 != y1)
+        return x1 < y1;
+    const std::uint32_t x2 = BigEndian<std::uint32_t>(x + 16), y2 = BigEndian<std::uint32_t>(y + 16);
+    return x2 != y2 ? x2 < y2 : a.order < b.order;
+}
+} // namespace
+
+std::size_t NameLength(const std::uint8_t* field)
+{
+    std::size_t length = kFoodNameSize;
+    while (length > 0 && field[length - 1] == ' ')
+        --length;
+    return length;
+}
+
+bool PlainNameField(const std::string& utf8, NameField& field)
+{
+    field.fill(' ');
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i)
+    {
+        auto c = static_cast<std::uint8_t>(utf8[i]);
+        if (c >= 0x80)
+        {
+            if ((c != 0xC2 && c != 0xC3) || i + 1 == utf8.size() ||
+                (static_cast<std::uint8_t>(utf8[i + 1]) & 0xC0) != 0x80)
+                return false;
+            c = static_cast<std::uint8_t>((c & 0x1F) << 6 | (static_cast<std::uint8_t>(utf8[++i]) & 0x3F));
+        }
+        if (c == 0 || length == kFoodNameSize)
+            return false;
+        field[length++] = c;
+    }
+    const std::uint8_t last = length > 0 ? field[length - 1] : 0;
+    return last > ' ' && (last < 0x80 || last > 0xA0);
+}
+
+bool StoredAsItIs(const wxString& name)
+{
+    bool plain = name.length() <= kFoodNameSize && !name.empty();
+    for (wxString::const_iterator it = name.begin(); plain && it != name.end(); ++it)
+    {
+        const wxUint32 code = static_cast<wxUint32>((*it).GetValue());
+        plain = code > 0 && code <= 0xFF;
+    }
+    const wxUint32 last = plain ? static_cast<wxUint32>(name.Last().GetValue()) : 0;
+    return plain && last > ' ' && (last < 0x80 || last > 0xA0);
+}
+
+wxString StoredName(const wxString& name)
+{
+    const auto field = EncodeName(name);
+    return DecodeName(field.data());
+}
+
+NameField DistinctNameField(const NameField& base, unsigned k)
+{
+    const std::string suffix = "~" + std::to_string(k);
+    NameField field;
+    field.fill(' ');
+    const std::size_t kept = std::min(NameLength(base.data()), kFoodNameSize - std::min(suffix.size(), kFoodNameSize));
+    std::copy(base.begin(), base.begin() + static_cast<std::ptrdiff_t>(kept), field.begin());
+    std::copy(suffix.begin(), suffix.begin() + static_cast<std::ptrdiff_t>(std::min(suffix.size(), kFoodNameSize)),
+              field.begin() + static_cast<std::ptrdiff_t>(kept));
+    return field;
+}
+
+void SortInCatalogueOrder(std::vector<PlacedFood>& foods)
+{
+    const bool control = std::any_of(foods.begin(), foods.end(), [](const PlacedFood& food) {
+        return std::any_of(food.record.begin(), food.record.begin() + kFoodNameSize,
+                           [](std::uint8_t c) { return c < ' '; });
+    });
+    std::sort(foods.begin(), foods.end(), control ? NameLess : PaddedNameLess);
+}
+
+bool SameName(const FoodRecordBytes& a, const FoodRecordBytes& b)
+{
+    return std::memcmp(a.data(), b.data(), kFoodNameSize) == 0;
+}
+
+bool HasName(const std::vector<PlacedFood>& sorted, const NameField& name)
+{
+    // NameLess's order is the order of either sort.
+    const auto at = std::lower_bound(sorted.begin(), sorted.end(), name, [](const PlacedFood& food, const NameField& n) {
+        return NameOrder(food.record.data(), n.data()) < 0;
+    });
+    return at != sorted.end() && std::memcmp(at->record.data(), name.data(), kFoodNameSize) == 0;
+}

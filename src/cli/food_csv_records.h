@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The food file's records built straight from a table's lines, without a catalogue in
+// between: the name fields as the file stores them, the names made distinct, and the
+// catalogue's order the writer keeps.
+
+#include "files/food_file.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+/// A name field as the file stores it: ISO 8859-1 bytes padded with blanks. A stored
+/// name never ends with a blank (the reader trims them), so the field tells names apart.
+using NameField = std::array<std::uint8_t, kFoodNameSize>;
+
+/// The length of the name in a field, padding left out.
+std::size_t NameLength(const std::uint8_t* field);
+
+/// The field of a name the file keeps as it is, taken straight from its UTF-8 bytes
+/// when they are plain enough to need no converter: ASCII and the two-byte forms of
+/// U+0080 to U+00FF, at most 20 characters, no zero, nothing the reader would trim at
+/// the end. False for anything else, which has to go the long way (StoredName).
+bool PlainNameField(const std::string& utf8, NameField& field);
+
+/// Whether the file gives the name back as it is (the long way's quick answer).
+bool StoredAsItIs(const wxString& name);
+/// The name as the file gives it back: spelt in Latin-1, cut to 20 characters,
+/// trailing white space dropped.
+wxString StoredName(const wxString& name);
+
+/// The field of the k-th food (k >= 2) whose stored name is base's: as much of base as
+/// leaves room, then "~k", within the 20 bytes ("Fromage de chevre ~2").
+NameField DistinctNameField(const NameField& base, unsigned k);
+
+/// A food's record with the place its line had in the table.
+struct PlacedFood
+{
+    FoodRecordBytes record;
+    std::uint32_t order;
+};
+
+/// Foods in the catalogue's order, the order the program's writer gives them: names by
+/// character code, a name before its longer forms; equal names in the order they came,
+/// side by side.
+void SortInCatalogueOrder(std::vector<PlacedFood>& foods);
+/// Whether two records have the same name.
+bool SameName(const FoodRecordBytes& a, const FoodRecordBytes& b);
+/// Whether foods, in the catalogue's order, have a food of that name.
+bool HasName(const std::vector<PlacedFood>& sorted, const NameField& name);
