@@ -9,7 +9,10 @@
 #include "diagram/tgraphique.h"
 #include "editor/fiche_edition.h"
 #include "i18n/language.h"
+#include "i18n/relabel_ui.h"
+#include "i18n/system_locale.h"
 #include "i18n/translation_dictionary.h"
+#include "layout/per_mille.h"
 #include "model/food_table.h"
 #include "pictures/pictures.h"
 #include "ui/window_helpers.h"
@@ -90,9 +93,8 @@ MainFrame::MainFrame()
     SetSmallFont(this);
     SetIcon(wxIcon(pictures::AppIcon()));
 
-    m_about = new APropos(this, MainIds().aboutWindow);
-    m_mealBalance = new BilanRepas(this, MainIds().mealBalanceWindow, m_currentFileName);
-    m_editor = new FicheEdition(this, MainIds().foodEditorWindow, Catalogue(), m_currentFileName);
+    // The About window, the meal balance window and the food editor are made at
+    // their first use (AboutWindow(), MealBalanceWindow(), FoodEditor()).
 
     m_dataDirectory = wxStandardPaths::Get().GetDataDir();
     m_currentDirectory = m_dataDirectory;
@@ -125,6 +127,7 @@ MainFrame::MainFrame()
 
     m_printData = std::make_unique<wxPrintData>();
     m_printData->SetPaperId(wxPAPER_A4);
+    m_building = false;
 }
 
 MainFrame::~MainFrame()
@@ -137,6 +140,58 @@ MainFrame::~MainFrame()
     FillComboBox(m_foodChooser, {});
     if (g_mainFrame == this)
         g_mainFrame = nullptr;
+}
+
+APropos* MainFrame::AboutWindow()
+{
+    if (!m_about)
+    {
+        m_about = new APropos(this, MainIds().aboutWindow);
+        TakeCurrentLanguage(m_about);
+    }
+    return m_about;
+}
+
+BilanRepas* MainFrame::MealBalanceWindow()
+{
+    if (!m_mealBalance)
+    {
+        m_mealBalance = new BilanRepas(this, MainIds().mealBalanceWindow, m_currentFileName);
+        TakeCurrentLanguage(m_mealBalance);
+    }
+    return m_mealBalance;
+}
+
+FicheEdition* MainFrame::FoodEditor()
+{
+    if (!m_editor)
+    {
+        m_editor = new FicheEdition(this, MainIds().foodEditorWindow, Catalogue(), m_currentFileName);
+        TakeCurrentLanguage(m_editor);
+    }
+    return m_editor;
+}
+
+void MainFrame::TakeCurrentLanguage(wxWindow* window)
+{
+    // A window made before the first paint, or between a change of language and
+    // the paint that follows it, is relabelled by that paint with all the others.
+    if (!relabelRequested)
+        RelabelWindowTree(window);
+}
+
+void MainFrame::FinishStartUp()
+{
+    LoadToolkitTextsOnce();
+    PrepareChooserPopup();
+    if (m_chooserAwaitsRows)
+    {
+        if (CatalogueChangedSinceRefill() && !(m_editor && m_editor->IsShown()))
+            RefillAfterCatalogueChange();
+        else
+            RefillFoodChooser();
+    }
+    m_startUpFinished = true;
 }
 
 void MainFrame::CreateMenus()
@@ -179,11 +234,21 @@ void MainFrame::CreateTools()
 void MainFrame::CreateControls()
 {
     const MainIdentifiers& ids = MainIds();
-    const wxPoint buttonPlace = PerMillePoint(wxPoint(10, 100), this);
-    const wxSize buttonSize = PerMilleSize(wxSize(50, 50), this);
+    // Provisional places (the first paint places every control again), in
+    // thousandths of the frame's outer size: its client size, asked for now, would
+    // make the toolkit measure the menu bar and the tool bar before showing them.
+    const wxSize outer = GetSize();
+    const auto place = [outer](int x, int y) {
+        return wxPoint(PerMillePosition(outer.x, x), PerMillePosition(outer.y, y));
+    };
+    const auto extent = [outer](int w, int h) {
+        return wxSize(PerMilleExtent(outer.x, w), PerMilleExtent(outer.y, h));
+    };
+    const wxPoint buttonPlace = place(10, 100);
+    const wxSize buttonSize = extent(50, 50);
 
-    m_stepPanel = new wxPanel(this, ids.stepPanel, PerMillePoint(wxPoint(10, 300), this),
-                              PerMilleSize(wxSize(10, 10), this), wxFULL_REPAINT_ON_RESIZE);
+    m_stepPanel = new wxPanel(this, ids.stepPanel, place(10, 300), extent(10, 10),
+                              wxFULL_REPAINT_ON_RESIZE);
     m_stepPanel->SetBackgroundColour(SharedBackgroundColour());
 
     const wxString steps[] = {" 5 g", "10 g", "50 g"};
@@ -203,7 +268,6 @@ void MainFrame::CreateControls()
     const wxString placeholders[] = {"Un", "Deux", "Trois"};
     m_foodChooser = new wxComboBox(this, ids.foodChooser, wxEmptyString, wxPoint(10, 10),
                                    wxSize(100, 20), 3, placeholders, wxTE_PROCESS_ENTER);
-    UseScrollingListPopup(m_foodChooser);
     m_foodChooser->SetSelection(0);
 
     m_energyGauge = new wxGauge(this, ids.energyGauge, 20900, wxPoint(100, 100), wxSize(50, 100),

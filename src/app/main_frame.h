@@ -49,6 +49,10 @@ public:
     /// event is not read.
     void SaveFoodFile(wxCommandEvent& event);
     void RefillFoodChooser();
+    /// What the start-up leaves until just after the window's first paint is done:
+    /// the food chooser lists the catalogue (until then it holds the first food
+    /// alone and takes no input), the toolkit's own texts are loaded.
+    bool StartUpFinished() const { return m_startUpFinished; }
     /// 0: cannot be opened; 1: read (current layout, or older layout converted).
     int LoadFoodFile(const wxString& path);
     /// Tells the user, once per reading, that a file of the older layout was converted.
@@ -118,9 +122,11 @@ public:
     /// and makes it the current file; when the writing fails (reported by the writer)
     /// the previous current file stays. True when written.
     bool SaveCatalogueAs(const wxString& path);
-    APropos* AboutWindow() const { return m_about; }
-    BilanRepas* MealBalanceWindow() const { return m_mealBalance; }
-    FicheEdition* FoodEditor() const { return m_editor; }
+    /// The secondary windows, made hidden at their first use (a third of the
+    /// start-up's work otherwise, for windows most sessions never open).
+    APropos* AboutWindow();
+    BilanRepas* MealBalanceWindow();
+    FicheEdition* FoodEditor();
     Tgraphique* TrianglePanel() const { return m_triangle; }
     wxComboBox* FoodChooser() const { return m_foodChooser; }
     wxTextCtrl* EnergyField() const { return m_energyField; }
@@ -142,6 +148,19 @@ private:
     void CreateMenus();
     void CreateTools();
     void CreateControls();
+    /// What waits for the window's first paint: the toolkit's catalogue, the popup
+    /// list and the rows of the food chooser.
+    void FinishStartUp();
+    /// A secondary window just made: relabelled now unless the next paint relabels
+    /// every window anyway.
+    void TakeCurrentLanguage(wxWindow* window);
+    /// Makes the chooser pop up a list (UseScrollingListPopup), once.
+    void PrepareChooserPopup();
+    /// The catalogue changed (a reading, the editor) since the chooser was filled.
+    bool CatalogueChangedSinceRefill() const;
+    /// The state pass's work after such a change: the chooser refilled, the meal
+    /// balance window asked to refresh, the requests cleared.
+    void RefillAfterCatalogueChange();
     /// Writes the catalogue (the default one when it is empty) to FoodFilePath();
     /// false when it could not be written.
     bool WriteCatalogue();
@@ -166,6 +185,18 @@ private:
     bool m_currentFileUnread = false;
     /// "Liste vide" was told for the chooser as it stands.
     bool m_emptyListTold = false;
+    /// The constructor is running: the chooser's rows wait for the first paint.
+    bool m_building = true;
+    /// The chooser holds the first food alone until FinishStartUp.
+    bool m_chooserAwaitsRows = false;
+    /// A reading asks the next state pass to refill the chooser (the editor's
+    /// catalogueChanged asks the same for the editor's changes).
+    bool m_chooserRefillRequested = false;
+    /// FinishStartUp is queued, or done.
+    bool m_startUpFinishing = false;
+    bool m_startUpFinished = false;
+    /// The chooser pops up a list rather than a menu (see RefillFoodChooser).
+    bool m_chooserPopupReady = false;
 
     APropos* m_about = nullptr;
     BilanRepas* m_mealBalance = nullptr;

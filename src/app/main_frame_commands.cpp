@@ -99,6 +99,7 @@ void MainFrame::OnClose(wxCloseEvent& event)
 
 void MainFrame::OnShowMealBalance(wxCommandEvent& /*event*/)
 {
+    MealBalanceWindow();
     m_mealBalance->table = &Meal();
     m_mealBalance->SetTitle(T("Bilan repas"));
     m_mealBalance->showsCatalogue = false;
@@ -110,6 +111,7 @@ void MainFrame::OnShowMealBalance(wxCommandEvent& /*event*/)
 
 void MainFrame::OnShowCatalogue(wxCommandEvent& /*event*/)
 {
+    MealBalanceWindow();
     m_mealBalance->table = &Catalogue();
     m_mealBalance->SetTitle(T("Aliments disponibles"));
     m_mealBalance->showsCatalogue = true;
@@ -120,6 +122,7 @@ void MainFrame::OnShowCatalogue(wxCommandEvent& /*event*/)
 
 void MainFrame::OnShowEditor(wxCommandEvent& /*event*/)
 {
+    FoodEditor();
     m_editor->Show(true);
     m_editor->refreshRequested = true;
     Enable(false);
@@ -148,7 +151,7 @@ void MainFrame::OnTogglePercentBasis(wxCommandEvent& /*event*/)
 
 void MainFrame::OnAbout(wxCommandEvent& /*event*/)
 {
-    m_about->Show(true);
+    AboutWindow()->Show(true);
 }
 
 void MainFrame::OnDisclaimer(wxCommandEvent& /*event*/)

@@ -19,7 +19,7 @@
 
 void MainFrame::AskMealBalanceToRefresh()
 {
-    if (m_mealBalance->IsShown())
+    if (m_mealBalance && m_mealBalance->IsShown())
         m_mealBalance->refreshRequested = true;
 }
 
@@ -27,7 +27,7 @@ void MainFrame::SetCompositionMode(bool choosing)
 {
     m_choose->Enable(!choosing);
     m_modify->Enable(choosing && !Meal().Empty());
-    m_foodChooser->Enable(choosing);
+    m_foodChooser->Enable(choosing && !m_chooserAwaitsRows);
     MealAtSelection() = MealTotal();
     m_plus->Enable(!choosing);
     m_minus->Enable(!choosing);

@@ -7,10 +7,12 @@
 #include "balance/bilan_repas.h"
 #include "editor/fiche_edition.h"
 #include "files/food_file.h"
+#include "i18n/system_locale.h"
 #include "i18n/translation_dictionary.h"
 #include "model/balance.h"
 #include "model/food_table.h"
 
+#include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
@@ -83,6 +85,25 @@ bool MainFrame::MayDropCatalogueChanges()
 void MainFrame::RefillFoodChooser()
 {
     const FoodTable& catalogue = Catalogue();
+    if (m_building && !catalogue.Empty())
+    {
+        // The start-up's reading: a large catalogue would hold back the window. Its
+        // rows come just after the first paint (FinishStartUp); meanwhile the chooser
+        // holds the first food alone, selected as the whole list would have it, and
+        // takes no input.
+        FillComboBox(m_foodChooser, {ListText(catalogue.begin().Name())});
+        m_foodChooser->SetSelection(0);
+        m_foodChooser->Disable();
+        m_chooserAwaitsRows = true;
+        m_emptyListTold = false;
+        return;
+    }
+    if (m_chooserAwaitsRows)
+    {
+        m_chooserAwaitsRows = false;
+        m_foodChooser->Enable(!m_choose->IsThisEnabled()); // while choosing
+    }
+    PrepareChooserPopup();
     // Converted once, and short names need no memory of their own.
     std::vector<std::string> names;
     names.reserve(catalogue.Size());
@@ -108,8 +129,20 @@ void MainFrame::RefillFoodChooser()
     m_foodChooser->SetSelection(0);
 }
 
+void MainFrame::PrepareChooserPopup()
+{
+    // Once, before the first fill of many rows, while the chooser holds few: the
+    // toolkit builds its popup for the rows there are.
+    if (m_chooserPopupReady)
+        return;
+    UseScrollingListPopup(m_foodChooser);
+    m_chooserPopupReady = true;
+}
+
 int MainFrame::LoadFoodFile(const wxString& path)
 {
+    // A file that cannot be read is told in the toolkit's words.
+    LoadToolkitTextsOnce();
     // The core loader reads both layouts; the catalogue stays as it was when the
     // file cannot be opened or is no food file.
     const std::optional<FoodFileLayout> layout = ReadFoodFile(path, Catalogue());
@@ -155,9 +188,15 @@ bool MainFrame::OpenFoodFile(const wxString& path)
 
 void MainFrame::AskWindowsToFollowReading()
 {
-    m_editor->resetRequested = true;
-    m_editor->catalogueChanged = true;
-    m_mealBalance->refreshRequested = true;
+    m_chooserRefillRequested = true;
+    // Windows not made yet will meet the catalogue as it is.
+    if (m_editor)
+    {
+        m_editor->resetRequested = true;
+        m_editor->catalogueChanged = true;
+    }
+    if (m_mealBalance)
+        m_mealBalance->refreshRequested = true;
     Refresh(true);
 }
 
@@ -188,6 +227,7 @@ void MainFrame::LoadDefaultFoodFile()
         }
         // Missing, unreadable or no food file: read again below, where it is told.
     }
+    LoadToolkitTextsOnce(); // a failure to write is told in the toolkit's words too
     // A missing default file is what every first run meets: it is created without a
     // word. What the Save command writes is read back; when it cannot be written the
     // built-in catalogue stays in memory for this run.

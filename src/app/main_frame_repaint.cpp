@@ -47,12 +47,18 @@ void MainFrame::OnPaint(wxPaintEvent& /*event*/)
         LayoutPass();
     else
         StatePass();
-    if (m_mealBalance->IsShown())
+    if (m_mealBalance && m_mealBalance->IsShown())
     {
         m_mealBalance->Refresh(true);
         m_mealBalance->Update();
     }
     relayoutRequested = false;
+    // The window shows first; what it does not need to show comes just after.
+    if (!m_startUpFinishing)
+    {
+        m_startUpFinishing = true;
+        CallAfter(&MainFrame::FinishStartUp);
+    }
 }
 
 void MainFrame::OnSize(wxSizeEvent& /*event*/)
@@ -97,7 +103,8 @@ void MainFrame::RelabelPass()
     tools->Refresh(true);
 
     m_unitLabel->SetLabel(EnergyUnit());
-    m_mealBalance->relabelRequested = true;
+    if (m_mealBalance)
+        m_mealBalance->relabelRequested = true;
     relabelRequested = false;
 }
 
@@ -141,10 +148,21 @@ void MainFrame::StatePass()
         m_energyGauge->SetValue(value);
     // While the editor is shown the main window is disabled: refill once it closes
     // rather than after each of its changes.
-    if (m_editor->catalogueChanged && !m_editor->IsShown())
-    {
-        RefillFoodChooser();
+    if (CatalogueChangedSinceRefill() && !(m_editor && m_editor->IsShown()))
+        RefillAfterCatalogueChange();
+}
+
+bool MainFrame::CatalogueChangedSinceRefill() const
+{
+    return m_chooserRefillRequested || (m_editor && m_editor->catalogueChanged);
+}
+
+void MainFrame::RefillAfterCatalogueChange()
+{
+    RefillFoodChooser();
+    if (m_mealBalance)
         m_mealBalance->refreshRequested = true;
+    m_chooserRefillRequested = false;
+    if (m_editor)
         m_editor->catalogueChanged = false;
-    }
 }

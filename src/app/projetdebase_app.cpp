@@ -9,8 +9,9 @@ wxIMPLEMENT_APP(ProjetdeBaseApp);
 bool ProjetdeBaseApp::OnInit()
 {
     // Before any window: the stock dialogs, GTK's and the C library's messages then
-    // speak the user's language.
-    UseUserLocaleForSystemTexts();
+    // speak the user's language. The toolkit's own catalogue waits until the main
+    // window has shown, or one of its texts is needed (LoadToolkitTextsOnce).
+    UseUserLocaleCategories();
     // The data directory is <prefix>/share/<application name>: a renamed or linked
     // program must still find its files.
     SetAppName("sapidora");

@@ -7,7 +7,20 @@
 #include <clocale>
 #include <cstring>
 
-void UseUserLocaleForSystemTexts()
+namespace
+{
+void LoadToolkitTexts()
+{
+    // The toolkit's catalogue follows the environment's language by itself; the
+    // language menu switches only the program's own texts.
+    auto* translations = new wxTranslations;
+    translations->SetLanguage(wxLANGUAGE_DEFAULT);
+    translations->AddStdCatalog();
+    wxTranslations::Set(translations);
+}
+} // namespace
+
+void UseUserLocaleCategories()
 {
     // Only the categories that never format a number: LC_NUMERIC stays "C", so
     // "%4.1f" keeps writing 612.5 and ToDouble keeps reading it back.
@@ -20,11 +33,16 @@ void UseUserLocaleForSystemTexts()
     // left.
     if (!wxSetlocale(LC_MESSAGES, ""))
         wxSetlocale(LC_MESSAGES, "C");
+}
 
-    // The toolkit's catalogue follows the environment's language by itself; the
-    // language menu switches only the program's own texts.
-    auto* translations = new wxTranslations;
-    translations->SetLanguage(wxLANGUAGE_DEFAULT);
-    translations->AddStdCatalog();
-    wxTranslations::Set(translations);
+void LoadToolkitTextsOnce()
+{
+    if (!wxTranslations::Get())
+        LoadToolkitTexts();
+}
+
+void UseUserLocaleForSystemTexts()
+{
+    UseUserLocaleCategories();
+    LoadToolkitTexts();
 }

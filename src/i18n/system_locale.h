@@ -15,3 +15,12 @@
 /// start-up language and the language menu. Call once at start-up, before any
 /// window; calling again reads the environment afresh.
 void UseUserLocaleForSystemTexts();
+
+/// The two halves of UseUserLocaleForSystemTexts, for a start-up that shows its
+/// window before it loads the toolkit's catalogue (loading it costs as much as a
+/// fifth of the start): the C library's categories, before any window...
+void UseUserLocaleCategories();
+/// ...and the toolkit's catalogue, which must be there before the toolkit writes a
+/// text of its own (a message, a stock label). Does nothing when a catalogue is
+/// loaded already.
+void LoadToolkitTextsOnce();

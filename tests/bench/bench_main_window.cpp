@@ -2,7 +2,6 @@
 // Start-up of the main window with a large default food file against a bare frame,
 // refilling the food chooser with large catalogues, and Enter in the chooser.
 #include "app/main_frame.h"
-#include "editor/fiche_edition.h"
 #include "files/food_file.h"
 #include "model/food_table.h"
 
@@ -80,8 +79,8 @@ void BM_BareFrameFirstPaint(benchmark::State& state)
     }
 }
 
-// Construction to the first paint; with ready set, until the paint that follows
-// the reading has refilled the chooser as well, when the window answers the user.
+// Construction to the first paint; with ready set, until the chooser holds the
+// catalogue read, which follows the first paint, when the window answers the user.
 void MainWindowStartUp(benchmark::State& state, bool ready)
 {
     WriteDefaultFile(static_cast<int>(state.range(0)));
@@ -92,7 +91,7 @@ void MainWindowStartUp(benchmark::State& state, bool ready)
         frame->Show(true);
         RunUntil([frame, ready] {
             return !frame->relayoutRequested && !frame->relabelRequested &&
-                   (!ready || !frame->FoodEditor()->catalogueChanged);
+                   (!ready || frame->StartUpFinished());
         });
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
@@ -160,7 +159,7 @@ void BM_ChooserEnter(benchmark::State& state)
     WriteDefaultFile(static_cast<int>(state.range(0)));
     MainFrame* frame = new MainFrame;
     frame->Show(true);
-    RunUntil([frame] { return !frame->relayoutRequested && !frame->FoodEditor()->catalogueChanged; });
+    RunUntil([frame] { return frame->StartUpFinished(); });
     wxComboBox* chooser = frame->FoodChooser();
     for (auto _ : state)
     {

@@ -12,6 +12,9 @@
 # three targets against their floors.
 #   tests/run-under-xvfb.sh tests/bench/startup.sh BUILD_DIR [RUNS] [FOODS...]
 # FOODS defaults to "4 100000"; 4 is the size of the built-in default catalogue.
+# SAPIDORA_STARTUP_BEFORE=OTHER_BUILD_DIR times that build's program as well, at
+# every size, interleaved with the rest ("before" rows and targets), so that two
+# versions compare in one run; Enter is then timed in both.
 # As on a desktop, everything runs in a D-Bus session of its own, where the toolkit
 # finds the accessibility bus; SAPIDORA_STARTUP_A11Y=0 leaves it out.
 set -euo pipefail
@@ -27,6 +30,11 @@ runs=${2:-15}
 shift $(($# >= 2 ? 2 : 1))
 sizes=("$@")
 [ ${#sizes[@]} -gt 0 ] || sizes=(4 100000)
+before=""
+if [ -n "${SAPIDORA_STARTUP_BEFORE:-}" ]; then
+  before=$(cd "$SAPIDORA_STARTUP_BEFORE" && pwd)
+  [ -x "$before/bin/sapidora" ] || { echo "no $before/bin/sapidora" >&2; exit 1; }
+fi
 command -v xdotool >/dev/null || { echo "startup.sh needs xdotool" >&2; exit 1; }
 [ -x "$build/tests/bench/bare_frame" ] ||
   { echo "startup.sh needs $build/tests/bench/bare_frame (built with the benchmarks)" >&2; exit 1; }
@@ -34,12 +42,18 @@ work=$(mktemp -d /tmp/sapidora-startup-XXXXXX)
 running=""
 trap '[ -z "$running" ] || kill "$running" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-# One prefix per size: the program finds its data directory beside its own bin/.
-for n in "${sizes[@]}"; do
-  prefix=$work/p$n
-  mkdir -p "$prefix/bin" "$prefix/share/sapidora" "$work/home$n"
-  cp "$build/bin/sapidora" "$prefix/bin/"
-  for f in "$build"/share/sapidora/*; do
+# One prefix per program and size: the program finds its data directory beside its
+# own bin/. "N" is this build with N foods, "before-N" the other build.
+labels=("${sizes[@]}")
+[ -z "$before" ] || for n in "${sizes[@]}"; do labels+=("before-$n"); done
+for label in "${labels[@]}"; do
+  n=${label#before-}
+  from=$build
+  [ "$label" = "$n" ] || from=$before
+  prefix=$work/p$label
+  mkdir -p "$prefix/bin" "$prefix/share/sapidora" "$work/home$label"
+  cp "$from/bin/sapidora" "$prefix/bin/"
+  for f in "$from"/share/sapidora/*; do
     case $f in *.sapd) ;; *) ln -s "$f" "$prefix/share/sapidora/" ;; esac
   done
   python3 - "$n" "$prefix/share/sapidora/defaut.sapd" <<'PY'
@@ -80,8 +94,8 @@ cpu_ms() {
 # Wall and CPU milliseconds from the start of the process to its window being
 # mapped, then the CPU it has used once it is idle (no more than 1 ms in each of
 # four 50 ms spells): what it still does after showing, a relayout or a list it
-# measures in the background, shows there. "bare" is the bare frame, a number the
-# program with that many foods.
+# measures in the background, shows there. "bare" is the bare frame, a label of
+# the list above the program with that many foods.
 time_once() {
   local what=$1 program start pid elapsed="" cpu="" idle="" now quiet=0
   if [ "$what" = bare ]; then program=$work/bare/bin/bare_frame; else program=$work/p$what/bin/sapidora; fi
@@ -112,22 +126,24 @@ time_once() {
   echo "$elapsed $cpu $idle"
 }
 
-programs=(bare "${sizes[@]}")
+programs=(bare "${labels[@]}")
 for p in "${programs[@]}"; do time_once "$p" >/dev/null; done # warm the caches
 for ((r = 0; r < runs; r++)); do
   for p in "${programs[@]}"; do echo "$p $(time_once "$p")" >>"$work/times"; done
 done
 
 # Enter in the chooser after typing "a", every name beginning with "A".
-enter=""
-if [ -x "$build/tests/bench/bench_main_window" ]; then
-  "$build/tests/bench/bench_main_window" --benchmark_filter='ChooserEnter' \
+enter_times() { # BUILD_DIR OUT
+  : >"$2"
+  [ -x "$1/tests/bench/bench_main_window" ] || return 0
+  "$1/tests/bench/bench_main_window" --benchmark_filter='ChooserEnter' \
     --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-    --benchmark_format=json >"$work/enter.json" 2>/dev/null || true
-  enter=$work/enter.json
-fi
+    --benchmark_format=json >"$2" 2>/dev/null || true
+}
+enter_times "$build" "$work/enter.json"
+[ -z "$before" ] || enter_times "$before" "$work/enter-before.json"
 
-python3 - "$work/times" "$enter" "${programs[@]}" <<'PY'
+python3 - "$work/times" "$work/enter.json" "$work/enter-before.json" "${programs[@]}" <<'PY'
 import json, statistics, sys
 wall, cpu, idle = {}, {}, {}
 for line in open(sys.argv[1]):
@@ -135,35 +151,49 @@ for line in open(sys.argv[1]):
     wall.setdefault(p, []).append(int(w))
     cpu.setdefault(p, []).append(int(c))
     idle.setdefault(p, []).append(int(i))
-programs = sys.argv[3:]
-first = programs[1]
+programs = sys.argv[4:]
 med = lambda d, p: statistics.median(d[p])
-print("medians, ms    wall (min-max)    ratio to bare, to %s foods   CPU    ratio to bare, to %s foods   CPU until idle" % (first, first))
+# Each build's sizes, "" for this build and "before-" for the other one.
+builds = [""] + (["before-"] if any(p.startswith("before-") for p in programs) else [])
+sizes = [p for p in programs[1:] if not p.startswith("before-")]
+first = sizes[0]
+print("medians, ms       wall (min-max)    ratio to bare, to %s foods   CPU    ratio to bare, to %s foods   CPU until idle" % (first, first))
 for p in programs:
-    label = "bare frame" if p == "bare" else "%s foods" % p
+    prefix = "before-" if p.startswith("before-") else ""
+    base = prefix + first
+    label = "bare frame" if p == "bare" else "%s%s foods" % ("before: " if prefix else "", p[len(prefix):])
     w = wall[p]
-    print("%-14s %5.0f (%4d-%5d)   %5.2f  %5.2f                  %5.0f  %5.2f  %5.2f                  %6.0f" % (
+    print("%-17s %5.0f (%4d-%5d)   %5.2f  %5.2f                  %5.0f  %5.2f  %5.2f                  %6.0f" % (
         label, med(wall, p), min(w), max(w), med(wall, p) / med(wall, "bare"),
-        med(wall, p) / med(wall, first), med(cpu, p), med(cpu, p) / med(cpu, "bare"),
-        med(cpu, p) / med(cpu, first), med(idle, p)))
+        med(wall, p) / med(wall, base), med(cpu, p), med(cpu, p) / med(cpu, "bare"),
+        med(cpu, p) / med(cpu, base), med(idle, p)))
 
 def verdict(name, ratio, limit):
-    print("%-46s %5.2f  (at most %.1f: %s)" % (name, ratio, limit, "met" if ratio <= limit else "MISSED"))
+    print("%-54s %5.2f  (at most %.1f: %s)" % (name, ratio, limit, "met" if ratio <= limit else "MISSED"))
 
-print()
-verdict("default start / bare frame, wall", med(wall, first) / med(wall, "bare"), 1.6)
-verdict("default start / bare frame, CPU", med(cpu, first) / med(cpu, "bare"), 1.6)
-for p in programs[2:]:
-    verdict("%s foods / default start, wall" % p, med(wall, p) / med(wall, first), 1.5)
-    verdict("%s foods / default start, CPU" % p, med(cpu, p) / med(cpu, first), 1.5)
-text = open(sys.argv[2]).read() if sys.argv[2] else ""
-if text.strip():
+def enter_times(path):
+    text = open(path).read()
+    if not text.strip():
+        return {}
     times = {}
     per_ms = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
     for b in json.loads(text)["benchmarks"]:
         if b.get("aggregate_name") == "median":
             times[int(b["run_name"].split("/")[1])] = b["real_time"] * per_ms[b["time_unit"]]
+    return times
+
+for prefix, enter in zip(builds, sys.argv[2:4]):
+    who = "before: " if prefix else ""
+    base = prefix + first
+    print()
+    verdict(who + "default start / bare frame, wall", med(wall, base) / med(wall, "bare"), 1.6)
+    verdict(who + "default start / bare frame, CPU", med(cpu, base) / med(cpu, "bare"), 1.6)
+    for n in sizes[1:]:
+        p = prefix + n
+        verdict("%s%s foods / default start, wall" % (who, n), med(wall, p) / med(wall, base), 1.5)
+        verdict("%s%s foods / default start, CPU" % (who, n), med(cpu, p) / med(cpu, base), 1.5)
+    times = enter_times(enter)
     if 100 in times and 10000 in times:
-        print("Enter in the chooser, median: 100 foods %.3f ms, 10000 foods %.3f ms" % (times[100], times[10000]))
-        verdict("Enter, 10000 foods / 100 foods", times[10000] / times[100], 3.0)
+        print("%sEnter in the chooser, median: 100 foods %.3f ms, 10000 foods %.3f ms" % (who, times[100], times[10000]))
+        verdict(who + "Enter, 10000 foods / 100 foods", times[10000] / times[100], 3.0)
 PY

@@ -5,6 +5,7 @@
 #include "model/program_state.h"
 
 #include <wx/combobox.h>
+#include <wx/translation.h>
 #include <wx/utils.h>
 
 void MainFrameTest::SetUp()
@@ -31,7 +32,10 @@ MainFrame* MainFrameTest::Build(const char* lang)
         wxSetEnv("LANG", lang);
     else
         wxUnsetEnv("LANG");
-    UseUserLocaleForSystemTexts();
+    // As the program starts: the toolkit's catalogue is the main window's to load,
+    // once it has shown or needs the toolkit's words.
+    wxTranslations::Set(nullptr);
+    UseUserLocaleCategories();
     m_frame = new MainFrame();
     return m_frame;
 }
@@ -45,6 +49,8 @@ MainFrame* MainFrameTest::Start(const char* lang)
     // enabled states and the chooser up to date.
     EXPECT_TRUE(WaitFor([this] { return !m_frame->relabelRequested && !m_frame->relayoutRequested; }));
     Paint();
+    // The chooser's rows come just after the first paint.
+    EXPECT_TRUE(WaitFor([this] { return m_frame->StartUpFinished(); }));
     return m_frame;
 }
 

@@ -19,7 +19,8 @@ protected:
     void TearDown() override;
 
     /// Builds, shows and paints the main window once (the first paint relabels and
-    /// places everything). lang: the LANG value, or nullptr to leave LANG unset; the
+    /// places everything) and waits for what follows the first paint (the chooser's
+    /// rows). lang: the LANG value, or nullptr to leave LANG unset; the
     /// locale and the toolkit's catalogue follow it, as at the program's start-up.
     MainFrame* Start(const char* lang = "fr_FR.UTF-8");
     /// Builds the window without showing it.

@@ -148,8 +148,8 @@ TEST_F(MainFrameTest, WindowsStartAtTheirPlaces)
 TEST_F(MainFrameTest, TheFoodChooserPopsUpAScrollingList)
 {
     // As a menu, GTK builds one item per food and filling takes quadratic time; the
-    // list must already be in force for the constructor's own fill.
-    Build();
+    // list must be in force for the first fill of the whole catalogue.
+    Start();
     GtkComboBox* box = GTK_COMBO_BOX(m_frame->FoodChooser()->GetHandle());
     AtkObject* popup = gtk_combo_box_get_popup_accessible(box);
     ASSERT_NE(popup, nullptr);
@@ -194,17 +194,17 @@ TEST_F(MainFrameTest, ReadsAnExistingFileAndAddsTheBalanceFoodAfterTheRefill)
     WriteCatalogueFile(DataFile("defaut.sapd"),
                        {FoodEntry("Pain", 50, 8, 2, 100, 2), FoodEntry("Beurre", 0, 1, 80, 100, 3)});
     Build();
-    // The chooser was filled before the balance food was added to the catalogue...
-    EXPECT_EQ(ChooserItems(m_frame->FoodChooser()), (std::vector<wxString>{"Beurre", "Pain"}));
+    // The file's first food is chosen, and the balance food added to the catalogue...
     EXPECT_TRUE(Catalogue().Contains("Equilibre"));
     EXPECT_EQ(CurrentFood().GetName(), "Beurre");
-    // ...and the reading asked for a refill, which a paint without layout carries out.
+    EXPECT_EQ(m_frame->FoodChooser()->GetStringSelection(), "Beurre");
+    // ...and listed once the rows come, after the first paint.
     m_frame->Show(true);
     ASSERT_TRUE(WaitUntilShown(m_frame));
-    ASSERT_TRUE(WaitFor([this] { return !m_frame->relayoutRequested; })); // the first paint
-    Paint();
+    ASSERT_TRUE(WaitFor([this] { return m_frame->StartUpFinished(); }));
     EXPECT_EQ(ChooserItems(m_frame->FoodChooser()),
               (std::vector<wxString>{"Beurre", "Equilibre", "Pain"}));
+    EXPECT_EQ(CurrentFood().GetName(), "Beurre");
     // The file itself is not rewritten at start-up.
     EXPECT_EQ(FileBytes(DataFile("defaut.sapd")).size(), 80u);
 }
