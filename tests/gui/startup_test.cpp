@@ -25,6 +25,7 @@
 #include <gtk/gtk.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace
@@ -80,23 +81,29 @@ TEST_F(MainFrameTest, TheWindowPaintsBeforeTheChooserTakesItsRows)
     Command(MainIds().choose, wxEVT_BUTTON);
     EXPECT_FALSE(chooser->IsEnabled());
 
-    unsigned rowsAtFirstPaint = 0;
-    bool enabledAtFirstPaint = true;
-    bool painted = false;
-    m_frame->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
-        if (!painted)
+    // Owned by the handler as well: the frame still paints after the test's body,
+    // while the fixture destroys it.
+    struct FirstPaint
+    {
+        bool painted = false;
+        unsigned rows = 0;
+        bool chooserEnabled = true;
+    };
+    const auto seen = std::make_shared<FirstPaint>();
+    m_frame->Bind(wxEVT_PAINT, [seen, chooser](wxPaintEvent& event) {
+        if (!seen->painted)
         {
-            painted = true;
-            rowsAtFirstPaint = chooser->GetCount();
-            enabledAtFirstPaint = chooser->IsEnabled();
+            seen->painted = true;
+            seen->rows = chooser->GetCount();
+            seen->chooserEnabled = chooser->IsEnabled();
         }
         event.Skip(); // the window's own paint
     });
     m_frame->Show(true);
     ASSERT_TRUE(WaitFor([this] { return m_frame->StartUpFinished(); }));
-    EXPECT_TRUE(painted);
-    EXPECT_EQ(rowsAtFirstPaint, 1u);
-    EXPECT_FALSE(enabledAtFirstPaint);
+    EXPECT_TRUE(seen->painted);
+    EXPECT_EQ(seen->rows, 1u);
+    EXPECT_FALSE(seen->chooserEnabled);
 
     // Then the whole catalogue, balance food included, as a scrolling list.
     std::vector<wxString> listed;
