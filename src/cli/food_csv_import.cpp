@@ -426,7 +426,7 @@ void Importer::TellEqualNames()
         const std::string other = "line " + std::to_string(lines[foods[first].order]);
         const auto changed = std::lower_bound(m_changed.begin(), m_changed.end(), foods[i].order,
                                               [](const Changed& c, std::uint32_t order) { return c.order < order; });
-        const std::string stored = Quoted(DecodeName(foods[i].record.data()));
+        const std::string stored = Quoted(NameFieldUtf8(foods[i].record.data()));
         const bool cut = changed != m_changed.end() && changed->order == foods[i].order;
         const std::string text = cut ? "name " + changed->name + " becomes " + stored + " in the file, as on " + other
                                      : "name " + stored + " is already on " + other;
@@ -504,7 +504,7 @@ void Importer::MakeNamesDistinct(std::vector<Later>& later)
             ++k;
         }
         given.emplace(field, food.position);
-        report.changes[food.note].text += ": kept as " + Quoted(DecodeName(field.data()));
+        report.changes[food.note].text.append(": kept as \"").append(NameFieldUtf8(field.data())).append(1, '"');
     }
     // Renamed once every new name is chosen: HasName needs the catalogue's order.
     for (const auto& [field, position] : given)
@@ -525,10 +525,26 @@ void Importer::Row()
     // Every named line takes its place among the foods, so that equal names are told;
     // once there is a problem nothing is written anyway.
     std::size_t food = kNoFood;
+    SpeltName spelt;
     if (nameText.empty())
         Problem("no name");
-    else if (PlainNameField(nameText, m_stored))
-        food = Place(); // most names: kept as they are, no converter needed
+    else if (SpellNameField(nameText, spelt))
+    {
+        // Nearly every name: read without the toolkit's conversions.
+        m_stored = spelt.field;
+        food = Place();
+        if (spelt.characters > kFoodNameSize || !spelt.latin1)
+        {
+            std::string note = "name ";
+            note.append(1, '"').append(nameText).append(1, '"');
+            note.append(spelt.characters > kFoodNameSize ? " is over 20 characters"
+                                                         : " has characters outside ISO 8859-1");
+            note.append(" (the file keeps \"").append(NameFieldUtf8(m_stored.data())).append("\")");
+            Mended(note);
+            const std::size_t at = (m_options.force ? report.changes.size() : report.problems.size()) - 1;
+            m_changed.push_back({foods[food].order, Quoted(nameText), at});
+        }
+    }
     else if (const wxString name = wxString::FromUTF8(nameText); name.empty())
         Problem("the name is not UTF-8 text");
     else
@@ -564,16 +580,19 @@ void Importer::Row()
     if (*quantity != kStoredQuantity)
         SetQuantity(entry, kStoredQuantity); // the program keeps every food at 100 g
     const float total = entry.GetCarbohydrate() + entry.GetProtein() + entry.GetFat();
-    const std::string sum = "carbohydrate, protein and fat come to " + FloatText(total) + " g per 100 g";
+    // Written out only for the few lines that need it: most rows come to less.
+    const auto sum = [total] {
+        return "carbohydrate, protein and fat come to " + FloatText(total) + " g per 100 g";
+    };
     // A little room for the rounding of tables given per portion.
     if (!std::isfinite(total) || total > kRoundingLimit)
     {
-        Problem(sum);
+        Problem(sum());
         return;
     }
     if (total > kStoredQuantity * 1.00001f)
     {
-        Mended(sum, ": scaled down to 100 g");
+        Mended(sum(), ": scaled down to 100 g");
         if (!m_options.force)
             return;
         ScaleToAHundredGrams(entry, total);
