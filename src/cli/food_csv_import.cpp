@@ -37,11 +37,6 @@ std::string Quoted(const std::string& text)
     return "\"" + text + "\"";
 }
 
-int IsBlank(unsigned char c)
-{
-    return c == ' ' || c == '\t';
-}
-
 int IsSpace(unsigned char c)
 {
     return c == ' ';
@@ -196,8 +191,10 @@ void Importer::Read(std::string_view bytes)
     csv_parser parser;
     csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI);
     csv_set_delim(&parser, static_cast<unsigned char>(m_options.delimiter));
-    // Blanks around unquoted fields are dropped, but never the delimiter itself.
-    csv_set_space_func(&parser, m_options.delimiter == '\t' ? IsSpace : IsBlank);
+    // Blanks around unquoted fields are dropped, but never the delimiter itself. The
+    // parser's own blanks are the space and the tab, found without a call per byte.
+    if (m_options.delimiter == '\t')
+        csv_set_space_func(&parser, IsSpace);
 
     // Enough for the lines of most tables (30 to 60 bytes), in proportion to the input.
     foods.reserve(bytes.size() / 32 + 16);
@@ -506,10 +503,26 @@ void Importer::MakeNamesDistinct(std::vector<Later>& later)
         given.emplace(field, food.position);
         report.changes[food.note].text.append(": kept as \"").append(NameFieldUtf8(field.data())).append(1, '"');
     }
-    // Renamed once every new name is chosen: HasName needs the catalogue's order.
+    // Renamed once every new name is chosen: HasName needs the catalogue's order. The
+    // others keep theirs; the renamed ones are put after them and merged in.
+    std::vector<bool> renamed(foods.size());
     for (const auto& [field, position] : given)
+    {
         std::copy(field.begin(), field.end(), foods[position].record.begin());
-    SortInCatalogueOrder(foods);
+        renamed[position] = true;
+    }
+    std::vector<PlacedFood> moved;
+    moved.reserve(given.size());
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < foods.size(); ++i)
+    {
+        if (renamed[i])
+            moved.push_back(foods[i]);
+        else
+            foods[kept++] = foods[i];
+    }
+    std::copy(moved.begin(), moved.end(), foods.begin() + static_cast<std::ptrdiff_t>(kept));
+    MergeInCatalogueOrder(foods, kept);
 }
 
 void Importer::Row()

@@ -157,13 +157,31 @@ NameField DistinctNameField(const NameField& base, unsigned k)
     return field;
 }
 
-void SortInCatalogueOrder(std::vector<PlacedFood>& foods)
+namespace
+{
+using NameOrderLess = bool (*)(const PlacedFood&, const PlacedFood&);
+
+NameOrderLess CatalogueOrder(const std::vector<PlacedFood>& foods)
 {
     const bool control = std::any_of(foods.begin(), foods.end(), [](const PlacedFood& food) {
         return std::any_of(food.record.begin(), food.record.begin() + kFoodNameSize,
                            [](std::uint8_t c) { return c < ' '; });
     });
-    std::sort(foods.begin(), foods.end(), control ? NameLess : PaddedNameLess);
+    return control ? NameLess : PaddedNameLess;
+}
+} // namespace
+
+void SortInCatalogueOrder(std::vector<PlacedFood>& foods)
+{
+    std::sort(foods.begin(), foods.end(), CatalogueOrder(foods));
+}
+
+void MergeInCatalogueOrder(std::vector<PlacedFood>& foods, std::size_t first)
+{
+    const NameOrderLess less = CatalogueOrder(foods);
+    const auto middle = foods.begin() + static_cast<std::ptrdiff_t>(first);
+    std::sort(middle, foods.end(), less);
+    std::inplace_merge(foods.begin(), middle, foods.end(), less);
 }
 
 bool SameName(const FoodRecordBytes& a, const FoodRecordBytes& b)

@@ -60,6 +60,9 @@ struct PlacedFood
 /// character code, a name before its longer forms; equal names in the order they came,
 /// side by side.
 void SortInCatalogueOrder(std::vector<PlacedFood>& foods);
+/// The same order again once the names of the foods from first on have changed, the
+/// others being still in order: those sorted, then merged with the others.
+void MergeInCatalogueOrder(std::vector<PlacedFood>& foods, std::size_t first);
 /// Whether two records have the same name.
 bool SameName(const FoodRecordBytes& a, const FoodRecordBytes& b);
 /// Whether foods, in the catalogue's order, have a food of that name.
