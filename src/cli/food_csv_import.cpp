@@ -81,11 +81,15 @@ private:
 
     static void OnField(void* text, std::size_t length, void* self)
     {
-        // The field texts are kept from record to record, so that their memory is reused.
+        // The field texts are kept from record to record, so that their memory is reused;
+        // past the header, only those of the columns read.
         Importer& importer = *static_cast<Importer*>(self);
-        if (importer.m_count == importer.m_fields.size())
-            importer.m_fields.emplace_back();
-        importer.m_fields[importer.m_count++].assign(static_cast<const char*>(text), length);
+        const std::size_t index = importer.m_count++;
+        if (importer.m_headerRead && (index >= importer.m_read.size() || !importer.m_read[index]))
+            return;
+        if (index >= importer.m_fields.size())
+            importer.m_fields.resize(index + 1);
+        importer.m_fields[index].assign(static_cast<const char*>(text), length);
     }
     static void OnRecord(int, void* self)
     {
@@ -142,7 +146,8 @@ private:
     }
 
     const FoodCsvOptions& m_options;
-    std::vector<std::string> m_fields; // the first m_count are the record's
+    std::vector<std::string> m_fields; // of the first m_count, those of the columns read
+    std::vector<bool> m_read;          // by column: whether a field is read from it
     std::size_t m_count = 0;
     std::size_t m_line = 0;     // where the record being read starts
     std::size_t m_feedLine = 0; // the line being given to the parser
@@ -304,6 +309,10 @@ void Importer::Header()
     if (!groupColumn && !m_options.group && !chosen[kFieldGroup])
         Problem("no column for the group (its code or its name; --group gives every food one)");
     m_headerGood = report.problems.size() == before;
+    m_read.assign(m_header.size(), false);
+    for (const int column : m_column)
+        if (column >= 0)
+            m_read[static_cast<std::size_t>(column)] = true;
 }
 
 std::optional<float> Importer::Nutrient(FoodCsvField field)
