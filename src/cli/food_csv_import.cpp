@@ -37,11 +37,6 @@ std::string Quoted(const std::string& text)
     return "\"" + text + "\"";
 }
 
-int IsBlank(unsigned char c)
-{
-    return c == ' ' || c == '\t';
-}
-
 int IsSpace(unsigned char c)
 {
     return c == ' ';
@@ -86,11 +81,15 @@ private:
 
     static void OnField(void* text, std::size_t length, void* self)
     {
-        // The field texts are kept from record to record, so that their memory is reused.
+        // The field texts are kept from record to record, so that their memory is reused;
+        // past the header, only those of the columns read.
         Importer& importer = *static_cast<Importer*>(self);
-        if (importer.m_count == importer.m_fields.size())
-            importer.m_fields.emplace_back();
-        importer.m_fields[importer.m_count++].assign(static_cast<const char*>(text), length);
+        const std::size_t index = importer.m_count++;
+        if (importer.m_headerRead && (index >= importer.m_read.size() || !importer.m_read[index]))
+            return;
+        if (index >= importer.m_fields.size())
+            importer.m_fields.resize(index + 1);
+        importer.m_fields[index].assign(static_cast<const char*>(text), length);
     }
     static void OnRecord(int, void* self)
     {
@@ -147,7 +146,8 @@ private:
     }
 
     const FoodCsvOptions& m_options;
-    std::vector<std::string> m_fields; // the first m_count are the record's
+    std::vector<std::string> m_fields; // of the first m_count, those of the columns read
+    std::vector<bool> m_read;          // by column: whether a field is read from it
     std::size_t m_count = 0;
     std::size_t m_line = 0;     // where the record being read starts
     std::size_t m_feedLine = 0; // the line being given to the parser
@@ -196,8 +196,10 @@ void Importer::Read(std::string_view bytes)
     csv_parser parser;
     csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI);
     csv_set_delim(&parser, static_cast<unsigned char>(m_options.delimiter));
-    // Blanks around unquoted fields are dropped, but never the delimiter itself.
-    csv_set_space_func(&parser, m_options.delimiter == '\t' ? IsSpace : IsBlank);
+    // Blanks around unquoted fields are dropped, but never the delimiter itself. The
+    // parser's own blanks are the space and the tab, found without a call per byte.
+    if (m_options.delimiter == '\t')
+        csv_set_space_func(&parser, IsSpace);
 
     // Enough for the lines of most tables (30 to 60 bytes), in proportion to the input.
     foods.reserve(bytes.size() / 32 + 16);
@@ -307,6 +309,10 @@ void Importer::Header()
     if (!groupColumn && !m_options.group && !chosen[kFieldGroup])
         Problem("no column for the group (its code or its name; --group gives every food one)");
     m_headerGood = report.problems.size() == before;
+    m_read.assign(m_header.size(), false);
+    for (const int column : m_column)
+        if (column >= 0)
+            m_read[static_cast<std::size_t>(column)] = true;
 }
 
 std::optional<float> Importer::Nutrient(FoodCsvField field)
@@ -426,7 +432,7 @@ void Importer::TellEqualNames()
         const std::string other = "line " + std::to_string(lines[foods[first].order]);
         const auto changed = std::lower_bound(m_changed.begin(), m_changed.end(), foods[i].order,
                                               [](const Changed& c, std::uint32_t order) { return c.order < order; });
-        const std::string stored = Quoted(DecodeName(foods[i].record.data()));
+        const std::string stored = Quoted(NameFieldUtf8(foods[i].record.data()));
         const bool cut = changed != m_changed.end() && changed->order == foods[i].order;
         const std::string text = cut ? "name " + changed->name + " becomes " + stored + " in the file, as on " + other
                                      : "name " + stored + " is already on " + other;
@@ -504,12 +510,28 @@ void Importer::MakeNamesDistinct(std::vector<Later>& later)
             ++k;
         }
         given.emplace(field, food.position);
-        report.changes[food.note].text += ": kept as " + Quoted(DecodeName(field.data()));
+        report.changes[food.note].text.append(": kept as \"").append(NameFieldUtf8(field.data())).append(1, '"');
     }
-    // Renamed once every new name is chosen: HasName needs the catalogue's order.
+    // Renamed once every new name is chosen: HasName needs the catalogue's order. The
+    // others keep theirs; the renamed ones are put after them and merged in.
+    std::vector<bool> renamed(foods.size());
     for (const auto& [field, position] : given)
+    {
         std::copy(field.begin(), field.end(), foods[position].record.begin());
-    SortInCatalogueOrder(foods);
+        renamed[position] = true;
+    }
+    std::vector<PlacedFood> moved;
+    moved.reserve(given.size());
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < foods.size(); ++i)
+    {
+        if (renamed[i])
+            moved.push_back(foods[i]);
+        else
+            foods[kept++] = foods[i];
+    }
+    std::copy(moved.begin(), moved.end(), foods.begin() + static_cast<std::ptrdiff_t>(kept));
+    MergeInCatalogueOrder(foods, kept);
 }
 
 void Importer::Row()
@@ -525,10 +547,26 @@ void Importer::Row()
     // Every named line takes its place among the foods, so that equal names are told;
     // once there is a problem nothing is written anyway.
     std::size_t food = kNoFood;
+    SpeltName spelt;
     if (nameText.empty())
         Problem("no name");
-    else if (PlainNameField(nameText, m_stored))
-        food = Place(); // most names: kept as they are, no converter needed
+    else if (SpellNameField(nameText, spelt))
+    {
+        // Nearly every name: read without the toolkit's conversions.
+        m_stored = spelt.field;
+        food = Place();
+        if (spelt.characters > kFoodNameSize || !spelt.latin1)
+        {
+            std::string note = "name ";
+            note.append(1, '"').append(nameText).append(1, '"');
+            note.append(spelt.characters > kFoodNameSize ? " is over 20 characters"
+                                                         : " has characters outside ISO 8859-1");
+            note.append(" (the file keeps \"").append(NameFieldUtf8(m_stored.data())).append("\")");
+            Mended(note);
+            const std::size_t at = (m_options.force ? report.changes.size() : report.problems.size()) - 1;
+            m_changed.push_back({foods[food].order, Quoted(nameText), at});
+        }
+    }
     else if (const wxString name = wxString::FromUTF8(nameText); name.empty())
         Problem("the name is not UTF-8 text");
     else
@@ -564,16 +602,19 @@ void Importer::Row()
     if (*quantity != kStoredQuantity)
         SetQuantity(entry, kStoredQuantity); // the program keeps every food at 100 g
     const float total = entry.GetCarbohydrate() + entry.GetProtein() + entry.GetFat();
-    const std::string sum = "carbohydrate, protein and fat come to " + FloatText(total) + " g per 100 g";
+    // Written out only for the few lines that need it: most rows come to less.
+    const auto sum = [total] {
+        return "carbohydrate, protein and fat come to " + FloatText(total) + " g per 100 g";
+    };
     // A little room for the rounding of tables given per portion.
     if (!std::isfinite(total) || total > kRoundingLimit)
     {
-        Problem(sum);
+        Problem(sum());
         return;
     }
     if (total > kStoredQuantity * 1.00001f)
     {
-        Mended(sum, ": scaled down to 100 g");
+        Mended(sum(), ": scaled down to 100 g");
         if (!m_options.force)
             return;
         ScaleToAHundredGrams(entry, total);

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/food_csv_records.h"
 
+#include "cli/text_encoding.h"
+#include "files/latin1_spelling.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -63,26 +66,65 @@ std::size_t NameLength(const std::uint8_t* field)
     return length;
 }
 
-bool PlainNameField(const std::string& utf8, NameField& field)
+bool SpellNameField(std::string_view utf8, SpeltName& name)
 {
-    field.fill(' ');
+    if (utf8.empty() || FirstNonUtf8Byte(utf8) != std::string_view::npos)
+        return false;
+    name.field.fill(' ');
+    name.characters = 0;
+    name.latin1 = true;
     std::size_t length = 0;
-    for (std::size_t i = 0; i < utf8.size(); ++i)
+    const auto put = [&name, &length](std::uint8_t c) {
+        if (length < kFoodNameSize)
+            name.field[length++] = c;
+    };
+    const auto* in = reinterpret_cast<const std::uint8_t*>(utf8.data());
+    const auto* const end = in + utf8.size();
+    while (in != end)
     {
-        auto c = static_cast<std::uint8_t>(utf8[i]);
-        if (c >= 0x80)
+        // Well-formed: the lead byte gives the length, the others six bits each.
+        char32_t code = *in++;
+        if (code >= 0x80)
         {
-            if ((c != 0xC2 && c != 0xC3) || i + 1 == utf8.size() ||
-                (static_cast<std::uint8_t>(utf8[i + 1]) & 0xC0) != 0x80)
-                return false;
-            c = static_cast<std::uint8_t>((c & 0x1F) << 6 | (static_cast<std::uint8_t>(utf8[++i]) & 0x3F));
+            const int more = code >= 0xF0 ? 3 : code >= 0xE0 ? 2 : 1;
+            code &= 0x3F >> more;
+            for (int k = 0; k < more; ++k)
+                code = code << 6 | (*in++ & 0x3F);
         }
-        if (c == 0 || length == kFoodNameSize)
+        if (code == 0)
             return false;
-        field[length++] = c;
+        ++name.characters;
+        if (code <= 0xFF)
+            put(static_cast<std::uint8_t>(code));
+        else
+        {
+            name.latin1 = false;
+            for (const char c : Latin1SpellingOf(static_cast<wxUint32>(code)))
+                put(static_cast<std::uint8_t>(c));
+        }
     }
-    const std::uint8_t last = length > 0 ? field[length - 1] : 0;
+    const std::uint8_t last = name.field[length - 1];
     return last > ' ' && (last < 0x80 || last > 0xA0);
+}
+
+std::string NameFieldUtf8(const std::uint8_t* field)
+{
+    const std::size_t length = NameLength(field);
+    if (std::any_of(field, field + length, [](std::uint8_t c) { return c < ' '; }))
+        return DecodeName(field).utf8_string(); // what the toolkit trims, it alone knows
+    std::string text;
+    text.reserve(2 * length);
+    for (std::size_t i = 0; i < length; ++i)
+    {
+        if (field[i] < 0x80)
+            text += static_cast<char>(field[i]);
+        else
+        {
+            text += static_cast<char>(0xC0 | field[i] >> 6);
+            text += static_cast<char>(0x80 | (field[i] & 0x3F));
+        }
+    }
+    return text;
 }
 
 bool StoredAsItIs(const wxString& name)
@@ -115,13 +157,31 @@ NameField DistinctNameField(const NameField& base, unsigned k)
     return field;
 }
 
-void SortInCatalogueOrder(std::vector<PlacedFood>& foods)
+namespace
+{
+using NameOrderLess = bool (*)(const PlacedFood&, const PlacedFood&);
+
+NameOrderLess CatalogueOrder(const std::vector<PlacedFood>& foods)
 {
     const bool control = std::any_of(foods.begin(), foods.end(), [](const PlacedFood& food) {
         return std::any_of(food.record.begin(), food.record.begin() + kFoodNameSize,
                            [](std::uint8_t c) { return c < ' '; });
     });
-    std::sort(foods.begin(), foods.end(), control ? NameLess : PaddedNameLess);
+    return control ? NameLess : PaddedNameLess;
+}
+} // namespace
+
+void SortInCatalogueOrder(std::vector<PlacedFood>& foods)
+{
+    std::sort(foods.begin(), foods.end(), CatalogueOrder(foods));
+}
+
+void MergeInCatalogueOrder(std::vector<PlacedFood>& foods, std::size_t first)
+{
+    const NameOrderLess less = CatalogueOrder(foods);
+    const auto middle = foods.begin() + static_cast<std::ptrdiff_t>(first);
+    std::sort(middle, foods.end(), less);
+    std::inplace_merge(foods.begin(), middle, foods.end(), less);
 }
 
 bool SameName(const FoodRecordBytes& a, const FoodRecordBytes& b)

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// A name field as the file stores it: ISO 8859-1 bytes padded with blanks. A stored
@@ -20,11 +21,23 @@ using NameField = std::array<std::uint8_t, kFoodNameSize>;
 /// The length of the name in a field, padding left out.
 std::size_t NameLength(const std::uint8_t* field);
 
-/// The field of a name the file keeps as it is, taken straight from its UTF-8 bytes
-/// when they are plain enough to need no converter: ASCII and the two-byte forms of
-/// U+0080 to U+00FF, at most 20 characters, no zero, nothing the reader would trim at
-/// the end. False for anything else, which has to go the long way (StoredName).
-bool PlainNameField(const std::string& utf8, NameField& field);
+/// What the file makes of a name given in UTF-8, found without the toolkit's strings.
+struct SpeltName
+{
+    NameField field;        ///< as StoredName's name is stored: spelt in Latin-1, cut
+    std::size_t characters; ///< the name's length in characters
+    bool latin1;            ///< whether every character of the name is in ISO 8859-1
+};
+
+/// The stored field of a well-formed UTF-8 name, as the long way (StoredName) gives
+/// it: characters outside ISO 8859-1 spelt (SpellInLatin1), then cut to 20 bytes. False
+/// for a text this does not settle, which has to go the long way: not well-formed
+/// UTF-8, a zero, or a field that would end with what the reader trims or might trim
+/// (white space, controls, 80 to A0).
+bool SpellNameField(std::string_view utf8, SpeltName& name);
+
+/// A stored name (the field up to its padding) in UTF-8, as DecodeName gives it.
+std::string NameFieldUtf8(const std::uint8_t* field);
 
 /// Whether the file gives the name back as it is (the long way's quick answer).
 bool StoredAsItIs(const wxString& name);
@@ -47,6 +60,9 @@ struct PlacedFood
 /// character code, a name before its longer forms; equal names in the order they came,
 /// side by side.
 void SortInCatalogueOrder(std::vector<PlacedFood>& foods);
+/// The same order again once the names of the foods from first on have changed, the
+/// others being still in order: those sorted, then merged with the others.
+void MergeInCatalogueOrder(std::vector<PlacedFood>& foods, std::size_t first);
 /// Whether two records have the same name.
 bool SameName(const FoodRecordBytes& a, const FoodRecordBytes& b);
 /// Whether foods, in the catalogue's order, have a food of that name.

@@ -9,12 +9,19 @@
 
 namespace
 {
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// Plain loops: a value rarely has a blank to drop, and this runs for every one.
 std::string_view Trimmed(std::string_view text)
 {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return std::string_view();
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
 }
 
 bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> words)

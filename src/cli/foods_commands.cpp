@@ -15,7 +15,9 @@
 #include <wx/strconv.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <ostream>
 
 namespace
@@ -237,8 +239,21 @@ void DeclareImport(CLI::App& parser, FoodsArguments& arguments)
 
 void Report(std::string& text, const std::string& file, const std::vector<FoodCsvNote>& notes, const char* lead)
 {
+    // Appended piece by piece: a large table has tens of thousands of notes, and each
+    // whole line built apart would be a string made and thrown away.
+    char number[24];
+    const std::size_t fixed =
+        std::strlen("sapidora-foods: ") + file.size() + 1 + sizeof number + 2 + std::strlen(lead) + 1;
+    std::size_t size = text.size();
     for (const FoodCsvNote& note : notes)
-        text += "sapidora-foods: " + file + ':' + std::to_string(note.line) + ": " + lead + note.text + '\n';
+        size += fixed + note.text.size();
+    text.reserve(size);
+    for (const FoodCsvNote& note : notes)
+    {
+        const auto written = std::to_chars(number, number + sizeof number, note.line);
+        text.append("sapidora-foods: ").append(file).append(1, ':');
+        text.append(number, written.ptr).append(": ").append(lead).append(note.text).append(1, '\n');
+    }
 }
 
 std::string Values(std::size_t count)

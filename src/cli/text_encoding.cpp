@@ -13,21 +13,22 @@ const char16_t kHigh[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-void AppendUtf8(std::string& out, char32_t c)
+char* PutUtf8(char* out, char32_t c)
 {
     if (c < 0x80)
-        out += static_cast<char>(c);
+        *out++ = static_cast<char>(c);
     else if (c < 0x800)
     {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+        *out++ = static_cast<char>(0xC0 | (c >> 6));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
     }
     else
     {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+        *out++ = static_cast<char>(0xE0 | (c >> 12));
+        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
     }
+    return out;
 }
 } // namespace
 
@@ -87,15 +88,43 @@ std::size_t FirstNonUtf8Byte(std::string_view bytes)
 
 std::string Windows1252ToUtf8(std::string_view bytes)
 {
-    std::string out;
-    out.reserve(bytes.size() + bytes.size() / 8);
-    for (const char byte : bytes)
+    // Written in place, three bytes at most for a byte above 7F, and runs of ASCII, the
+    // most of a table, eight bytes at a time.
+    const auto* in = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    const auto* const end = in + bytes.size();
+    std::size_t high = 0;
+    const std::uint8_t* at = in;
+    for (; end - at >= 8; at += 8)
     {
-        const auto c = static_cast<std::uint8_t>(byte);
-        if (c < 0x80)
-            out += byte;
-        else
-            AppendUtf8(out, c < 0xA0 ? kHigh[c - 0x80] : c);
+        std::uint64_t word;
+        std::memcpy(&word, at, sizeof word);
+        // The high bits brought down to one a byte, then the bytes added up.
+        high += static_cast<std::size_t>(((word >> 7) & 0x0101010101010101ull) * 0x0101010101010101ull >> 56);
     }
+    for (; at != end; ++at)
+        high += *at >> 7;
+    std::string out(bytes.size() + 2 * high, '\0');
+    char* to = out.data();
+    while (in != end)
+    {
+        if (end - in >= 8)
+        {
+            std::uint64_t word;
+            std::memcpy(&word, in, sizeof word);
+            if ((word & 0x8080808080808080ull) == 0)
+            {
+                std::memcpy(to, in, sizeof word);
+                in += 8;
+                to += 8;
+                continue;
+            }
+        }
+        const std::uint8_t c = *in++;
+        if (c < 0x80)
+            *to++ = static_cast<char>(c);
+        else
+            to = PutUtf8(to, c < 0xA0 ? kHigh[c - 0x80] : c);
+    }
+    out.resize(static_cast<std::size_t>(to - out.data()));
     return out;
 }

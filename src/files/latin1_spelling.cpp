@@ -44,6 +44,20 @@ bool SpellingLess(const Spelling& s, wxUint32 code)
 }
 } // namespace
 
+std::string_view Latin1SpellingOf(wxUint32 code)
+{
+    const Spelling* found = std::lower_bound(std::begin(kSpellings), std::end(kSpellings), code, SpellingLess);
+    if (found != std::end(kSpellings) && found->code == code)
+        return found->plain;
+    if (code >= 0x0100 && code <= 0x017F)
+    {
+        const char* pair = kExtendedA + 2 * (code - 0x0100);
+        if (pair[0] != '?')
+            return std::string_view(pair, pair[1] == ' ' ? 1 : 2);
+    }
+    return "?";
+}
+
 wxString SpellInLatin1(const wxString& text)
 {
     wxString spelt;
@@ -52,29 +66,10 @@ wxString SpellInLatin1(const wxString& text)
     {
         const wxUint32 code = static_cast<wxUint32>((*it).GetValue());
         if (code <= 0xFF)
-        {
             spelt += *it;
-            continue;
-        }
-        const Spelling* found =
-            std::lower_bound(std::begin(kSpellings), std::end(kSpellings), code, SpellingLess);
-        if (found != std::end(kSpellings) && found->code == code)
-        {
-            spelt += found->plain;
-            continue;
-        }
-        if (code >= 0x0100 && code <= 0x017F)
-        {
-            const char* pair = kExtendedA + 2 * (code - 0x0100);
-            if (pair[0] != '?')
-            {
-                spelt += pair[0];
-                if (pair[1] != ' ')
-                    spelt += pair[1];
-                continue;
-            }
-        }
-        spelt += '?';
+        else
+            for (const char c : Latin1SpellingOf(code))
+                spelt += c;
     }
     return spelt;
 }

@@ -133,6 +133,9 @@ TEST(TextEncoding, Windows1252BecomesUtf8)
         {"\x81\x8D\x8F\x90\x9D", "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"}, // undefined: same code
         {"\xA0\xFF", "\xC2\xA0\xC3\xBF"},
         {"a\r\nb\n", "a\r\nb\n"},
+        // Runs of ASCII longer than a word, on either side of the bytes above 7F.
+        {"Fromage de ch\xE8vre frais, au lait cru;\x9C\x9C;0", "Fromage de ch\xC3\xA8vre frais, au lait cru;"
+                                                            "\xC5\x93\xC5\x93;0"},
     };
     for (const auto& c : cases)
     {
