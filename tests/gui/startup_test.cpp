@@ -150,18 +150,17 @@ TEST_F(MainFrameTest, TheToolkitsOwnTextsWaitForTheWindowUnlessNeededBefore)
     m_frame->Show(true);
     ASSERT_TRUE(WaitFor([this] { return m_frame->StartUpFinished(); }));
     EXPECT_NE(wxTranslations::Get(), nullptr);
-    m_frame->Destroy();
-    m_frame = nullptr;
-    YieldFor(10);
+    DestroyFrame();
     ResetProgramState();
     m_prefix = std::make_unique<TemporaryPrefix>();
 
     wxFileName::Mkdir(DataFile("defaut.sapd")); // exists, and cannot be read
     LogCapture log;
     Build("es_ES.UTF-8");
-    YieldFor(20);
-    wxLog::FlushActive();
-    ASSERT_FALSE(log.errors.empty());
+    ASSERT_TRUE(WaitFor([&log] {
+        wxLog::FlushActive();
+        return !log.errors.empty();
+    }));
     EXPECT_TRUE(log.errors.front().Contains(L"no se puede abrir el archivo"))
         << log.errors.front().utf8_string();
 }
@@ -206,9 +205,7 @@ TEST_F(MainFrameTest, SecondaryWindowsAreMadeAtTheirFirstUseInTheCurrentLanguage
         EXPECT_EQ(SecondaryWindows(m_frame), 1);
         window->Close();
         Paint();
-        m_frame->Destroy();
-        m_frame = nullptr;
-        YieldFor(10);
+        DestroyFrame();
         ResetProgramState();
         m_prefix = std::make_unique<TemporaryPrefix>();
     }
