@@ -8,6 +8,14 @@
 #include <wx/translation.h>
 #include <wx/utils.h>
 
+std::vector<wxString> ChooserItems(wxComboBox* chooser)
+{
+    std::vector<wxString> items;
+    for (unsigned i = 0; i < chooser->GetCount(); ++i)
+        items.push_back(chooser->GetString(i));
+    return items;
+}
+
 void MainFrameTest::SetUp()
 {
     ResetProgramState();

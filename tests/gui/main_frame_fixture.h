@@ -9,6 +9,12 @@
 #include <wx/string.h>
 
 #include <memory>
+#include <vector>
+
+class wxComboBox;
+
+/// The rows of a combo box, in order.
+std::vector<wxString> ChooserItems(wxComboBox* chooser);
 
 /// A main window built in a fresh data directory (a temporary prefix), with LANG
 /// as the test sets it. The window is destroyed at the end of the test.

@@ -34,14 +34,6 @@
 
 namespace
 {
-std::vector<wxString> ChooserItems(wxComboBox* chooser)
-{
-    std::vector<wxString> items;
-    for (unsigned i = 0; i < chooser->GetCount(); ++i)
-        items.push_back(chooser->GetString(i));
-    return items;
-}
-
 std::vector<std::uint8_t> FileBytes(const wxString& path)
 {
     std::vector<std::uint8_t> bytes;

@@ -30,14 +30,6 @@
 
 namespace
 {
-std::vector<wxString> ChooserItems(wxComboBox* chooser)
-{
-    std::vector<wxString> items;
-    for (unsigned i = 0; i < chooser->GetCount(); ++i)
-        items.push_back(chooser->GetString(i));
-    return items;
-}
-
 void WriteCatalogueFile(const wxString& path, const std::vector<wxString>& names)
 {
     FoodTable table;
