@@ -135,6 +135,14 @@ private:
             ++report.mendable;
         }
     }
+    // A name the file stores otherwise: told as force mends it, and remembered with its
+    // note, so that a name made equal to another's is told with it.
+    void NameChanged(std::size_t food, const std::string& quotedName, const char* why, const std::string& kept)
+    {
+        Mended("name " + quotedName + why + " (the file keeps " + Quoted(kept) + ")");
+        const std::size_t note = (m_options.force ? report.changes.size() : report.problems.size()) - 1;
+        m_changed.push_back({foods[food].order, quotedName, note});
+    }
     std::optional<float> Nutrient(FoodCsvField field);
     std::optional<float> Quantity();
     std::optional<std::int32_t> Group();
@@ -556,16 +564,9 @@ void Importer::Row()
         m_stored = spelt.field;
         food = Place();
         if (spelt.characters > kFoodNameSize || !spelt.latin1)
-        {
-            std::string note = "name ";
-            note.append(1, '"').append(nameText).append(1, '"');
-            note.append(spelt.characters > kFoodNameSize ? " is over 20 characters"
-                                                         : " has characters outside ISO 8859-1");
-            note.append(" (the file keeps \"").append(NameFieldUtf8(m_stored.data())).append("\")");
-            Mended(note);
-            const std::size_t at = (m_options.force ? report.changes.size() : report.problems.size()) - 1;
-            m_changed.push_back({foods[food].order, Quoted(nameText), at});
-        }
+            NameChanged(food, Quoted(nameText),
+                        spelt.characters > kFoodNameSize ? " is over 20 characters" : " has characters outside ISO 8859-1",
+                        NameFieldUtf8(m_stored.data()));
     }
     else if (const wxString name = wxString::FromUTF8(nameText); name.empty())
         Problem("the name is not UTF-8 text");
@@ -579,15 +580,11 @@ void Importer::Row()
             bool latin1 = true;
             for (wxString::const_iterator it = name.begin(); it != name.end(); ++it)
                 latin1 = latin1 && (*it).GetValue() <= 0xFF;
-            const std::string kept = " (the file keeps " + Quoted(stored) + ")";
-            if (name.length() > kFoodNameSize)
-                Mended("name " + Quoted(name) + " is over 20 characters" + kept);
-            else if (!latin1)
-                Mended("name " + Quoted(name) + " has characters outside ISO 8859-1" + kept);
-            else
-                Mended("name " + Quoted(name) + " cannot be stored as it is" + kept);
-            const std::size_t note = (m_options.force ? report.changes.size() : report.problems.size()) - 1;
-            m_changed.push_back({foods[food].order, Quoted(name), note});
+            NameChanged(food, Quoted(name),
+                        name.length() > kFoodNameSize ? " is over 20 characters"
+                        : !latin1                     ? " has characters outside ISO 8859-1"
+                                                      : " cannot be stored as it is",
+                        stored.utf8_string());
         }
     }
     const std::optional<std::int32_t> group = Group();
