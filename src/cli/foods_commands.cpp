@@ -200,7 +200,7 @@ const char* const kExportHelp =
 
 // import ---------------------------------------------------------------------------
 
-void PrintUsage(std::ostream& stream, const FoodsSubcommand* only);
+int BadUsage(std::ostream& err, const std::string& problem, const FoodsSubcommand* sub);
 
 // --column FIELD=HEADER: nothing when it is one, else what is wrong (CLI11 puts the
 // option's name before it).
@@ -263,11 +263,10 @@ std::string Values(std::size_t count)
 
 int ImportUsageError(std::ostream& err, const std::string& problem)
 {
-    err << "sapidora-foods: " << problem << '\n';
     for (const FoodsSubcommand& sub : FoodsSubcommands())
         if (std::string(sub.name) == "import")
-            PrintUsage(err, &sub);
-    return kFoodsBadUsage;
+            return BadUsage(err, problem, &sub);
+    return BadUsage(err, problem, nullptr);
 }
 
 int RunImport(const FoodsArguments& arguments, const FoodsStreams& streams)
