@@ -24,10 +24,7 @@ namespace
 {
 const char* const kNotFoodFileText =
     "not a food file (most of its first records hold values no food can have)";
-} // namespace
 
-namespace
-{
 // UTF-8 where the bytes are UTF-8, and any other byte kept as it is, both ways.
 wxMBConvUTF8& FileNameConversion()
 {
