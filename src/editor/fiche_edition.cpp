@@ -260,13 +260,15 @@ void FicheEdition::PlaceControls()
     // Controls with texts are widened where the thousandths are too narrow for them;
     // the window is as wide as they need once after each change of language, and
     // the user may make it narrower again.
+    // Each control's texts are measured once, for its place and the window's width.
     int clientWidth = 0;
     for (const Place& p : places)
     {
-        PlacePerMilleWhole(wxPoint(p.x, p.y), wxSize(p.w, p.h), this, p.control);
+        const int textsWidth = WidthForOwnTexts(p.control);
+        PlacePerMilleAtLeast(wxPoint(p.x, p.y), wxSize(p.w, p.h), this, p.control, textsWidth);
         // The count label has its row to itself, and a file name may be of any length.
-        if (p.control != m_countLabel)
-            clientWidth = std::max(clientWidth, ClientExtentToShow(p.x, WidthForOwnTexts(p.control)));
+        if (m_widenRequested && p.control != m_countLabel)
+            clientWidth = std::max(clientWidth, ClientExtentToShow(p.x, textsWidth));
     }
     if (m_widenRequested)
     {

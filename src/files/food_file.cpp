@@ -102,24 +102,21 @@ bool Plausible(const NutrientValues& v)
            total <= 2.0 * static_cast<double>(v.quantity);
 }
 
-// Reads until bytes holds size bytes or the file ends; false on a read error (logged
-// by the toolkit), with what was read kept.
+// Reads until bytes holds size bytes; false when a read error (logged by the toolkit)
+// or the file's end comes first, with what was read kept.
 bool ReadUpTo(wxFile& file, std::vector<std::uint8_t>& bytes, std::size_t size)
 {
     std::size_t got = bytes.size();
     bytes.resize(size);
-    bool ok = true;
     while (got < size)
     {
         const ssize_t n = file.Read(bytes.data() + got, size - got);
-        if (n == wxInvalidOffset)
-            ok = false;
         if (n == wxInvalidOffset || n == 0) // read error, or the file shrank
             break;
         got += static_cast<std::size_t>(n);
     }
     bytes.resize(got);
-    return ok;
+    return got == size;
 }
 
 // Native (file system) form of a path for the POSIX calls.
@@ -241,11 +238,9 @@ bool ReadOpenFileBytes(wxFile& file, const wxString& name, std::vector<std::uint
     const std::size_t expected = std::min(static_cast<std::size_t>(length), limit);
     while (bytes.size() < expected)
     {
-        const std::size_t before = bytes.size();
-        const std::size_t step = std::max(kFirstReadSize, before);
-        ReadUpTo(file, bytes, std::min(expected, before + step));
-        if (bytes.size() < std::min(expected, before + step)) // read error (logged) or the file shrank
-            break;
+        const std::size_t step = std::max(kFirstReadSize, bytes.size());
+        if (!ReadUpTo(file, bytes, std::min(expected, bytes.size() + step)))
+            break; // a read error (logged), or the file shrank
     }
     return true;
 }

@@ -12,6 +12,6 @@ std::optional<double> ParseUserNumber(const wxString& text);
 /// Scales every food of the meal and the four working entries of composition by
 /// target / the meal's energy, so that the meal reaches the target energy. Returns
 /// false and changes nothing when the meal is empty, when the target is not above 0, or
-/// when a scaled quantity, nutrient
-/// or energy would not be a finite single-precision number (an absurd target).
+/// when a scaled quantity, nutrient or energy would not be a finite single-precision
+/// number (an absurd target).
 bool AdjustMealToEnergy(double target);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Files the program could not read or write: the user is told, the current file stays
 // where it was, and nothing is written over a file that was not read.
+#include "expect_message.h"
 #include "main_frame_fixture.h"
 #include "../core/log_capture.h"
 
@@ -27,24 +28,6 @@ namespace
 {
 const wchar_t* const kNotAFoodFile =
     L"Ce fichier n'est pas un fichier d'aliments : il n'a pas \u00E9t\u00E9 lu.";
-
-/// Answers a message box after checking its text.
-class ExpectMessage : public wxExpectModalBase<wxMessageDialog, ExpectMessage>
-{
-public:
-    explicit ExpectMessage(const wxString& text) : m_text(text) {}
-
-protected:
-    int OnInvoked(wxMessageDialog* dialog) const override
-    {
-        EXPECT_EQ(dialog->GetMessage(), m_text);
-        EXPECT_EQ(dialog->GetCaption(), "Message");
-        return wxID_OK;
-    }
-
-private:
-    wxString m_text;
-};
 
 /// Answers "Liste vide" as a user does while the window behind it repaints (the file
 /// dialog that just closed uncovers it).

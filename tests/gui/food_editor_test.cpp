@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The food editor driven through its controls' events on a small catalogue, with
 // the main window around it as in the program.
+#include "expect_message.h"
 #include "main_frame_fixture.h"
 
 #include "app/identifiers.h"
@@ -25,24 +26,6 @@ const wchar_t* const kNameWarningFrench =
     L"Ce nom ne sera pas enregistr\u00E9 tel quel dans le fichier d'aliments : il y sera "
     L"coup\u00E9 \u00E0 20 caract\u00E8res ou ses caract\u00E8res sp\u00E9ciaux y seront "
     L"remplac\u00E9s";
-
-/// Answers a message box after checking its text and caption.
-class ExpectMessage : public wxExpectModalBase<wxMessageDialog, ExpectMessage>
-{
-public:
-    explicit ExpectMessage(const wxString& text) : m_text(text) {}
-
-protected:
-    int OnInvoked(wxMessageDialog* dialog) const override
-    {
-        EXPECT_EQ(dialog->GetMessage(), m_text);
-        EXPECT_EQ(dialog->GetCaption(), "Message");
-        return wxID_OK;
-    }
-
-private:
-    wxString m_text;
-};
 
 /// Fails the test if any message box is shown (and answers it).
 ExpectMessage NoMessage()
