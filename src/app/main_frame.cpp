@@ -186,7 +186,7 @@ void MainFrame::FinishStartUp()
     PrepareChooserPopup();
     if (m_chooserAwaitsRows)
     {
-        if (CatalogueChangedSinceRefill() && !(m_editor && m_editor->IsShown()))
+        if (ChooserRefillDue())
             RefillAfterCatalogueChange();
         else
             RefillFoodChooser();

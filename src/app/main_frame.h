@@ -156,8 +156,9 @@ private:
     void TakeCurrentLanguage(wxWindow* window);
     /// Makes the chooser pop up a list (UseScrollingListPopup), once.
     void PrepareChooserPopup();
-    /// The catalogue changed (a reading, the editor) since the chooser was filled.
-    bool CatalogueChangedSinceRefill() const;
+    /// The catalogue changed (a reading, the editor) since the chooser was filled, and
+    /// the editor is not shown.
+    bool ChooserRefillDue() const;
     /// The state pass's work after such a change: the chooser refilled, the meal
     /// balance window asked to refresh, the requests cleared.
     void RefillAfterCatalogueChange();

@@ -146,15 +146,16 @@ void MainFrame::StatePass()
     const int value = GaugeValue(Energy(MealTotal()), m_energyGauge->GetRange());
     if (m_energyGauge->GetValue() != value)
         m_energyGauge->SetValue(value);
-    // While the editor is shown the main window is disabled: refill once it closes
-    // rather than after each of its changes.
-    if (CatalogueChangedSinceRefill() && !(m_editor && m_editor->IsShown()))
+    if (ChooserRefillDue())
         RefillAfterCatalogueChange();
 }
 
-bool MainFrame::CatalogueChangedSinceRefill() const
+bool MainFrame::ChooserRefillDue() const
 {
-    return m_chooserRefillRequested || (m_editor && m_editor->catalogueChanged);
+    // While the editor is shown the main window is disabled: refill once it closes
+    // rather than after each of its changes.
+    return (m_chooserRefillRequested || (m_editor && m_editor->catalogueChanged)) &&
+           !(m_editor && m_editor->IsShown());
 }
 
 void MainFrame::RefillAfterCatalogueChange()

@@ -296,20 +296,15 @@ void BilanRepas::OnPaint(wxPaintEvent& /*event*/)
     wxPaintDC dc(this); // nothing is drawn; the controls show everything
     if (!m_text)
         return;
-    if (relayoutRequested)
-        PlaceControls();
-    else if (relabelRequested)
-        PlaceLabelsByTheirTexts(); // the titles' words changed with the language
     if (relabelRequested)
     {
         m_basisLabel->SetLabel(PercentBasisLabelText());
         RelabelGroupList();
-        // Texts in another language may need other widths.
-        PlaceControls();
-        BuildBalanceText();
-        refreshRequested = false;
     }
-    else if (refreshRequested)
+    // Texts in another language may need other widths: placed once they are all set.
+    if (relayoutRequested || relabelRequested)
+        PlaceControls();
+    if (relabelRequested || refreshRequested)
     {
         BuildBalanceText();
         refreshRequested = false;

@@ -143,6 +143,16 @@ int FrameWidth(const wxImage& page)
 {
     return std::max(4, page.GetWidth() / 100);
 }
+
+// Clicks the balance window's "Impression" button; the preview it opens, or nullptr.
+wxPreviewFrame* ClickImpression(BilanRepas* balance)
+{
+    wxButton* print = balance->PrintButton();
+    wxCommandEvent click(wxEVT_BUTTON, print->GetId());
+    click.SetEventObject(print);
+    print->ProcessWindowEvent(click);
+    return PreviewFrameOf(balance);
+}
 } // namespace
 
 class BilanPrintoutTest : public ::testing::Test
@@ -470,16 +480,7 @@ TEST_F(MainFrameTest, ImpressionOpensThePreview)
     Paint();
     ASSERT_TRUE(WaitFor([balance] { return !balance->refreshRequested; }));
 
-    wxCommandEvent click(wxEVT_BUTTON, balance->PrintButton()->GetId());
-    click.SetEventObject(balance->PrintButton());
-    balance->PrintButton()->ProcessWindowEvent(click);
-
-    wxPreviewFrame* frame = nullptr;
-    for (wxWindow* child : balance->GetChildren())
-    {
-        if (auto* p = dynamic_cast<wxPreviewFrame*>(child))
-            frame = p;
-    }
+    wxPreviewFrame* frame = ClickImpression(balance);
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->GetTitle(), "Available foods");
     EXPECT_TRUE(frame->HasFlag(wxFRAME_FLOAT_ON_PARENT));
@@ -519,15 +520,7 @@ TEST_F(MainFrameTest, PreviewPagesToTheLastPage)
     Paint();
     ASSERT_TRUE(WaitFor([balance] { return !balance->refreshRequested; }));
 
-    wxCommandEvent click(wxEVT_BUTTON, balance->PrintButton()->GetId());
-    click.SetEventObject(balance->PrintButton());
-    balance->PrintButton()->ProcessWindowEvent(click);
-    wxPreviewFrame* frame = nullptr;
-    for (wxWindow* child : balance->GetChildren())
-    {
-        if (auto* p = dynamic_cast<wxPreviewFrame*>(child))
-            frame = p;
-    }
+    wxPreviewFrame* frame = ClickImpression(balance);
     ASSERT_NE(frame, nullptr);
     wxPreviewControlBar* bar = frame->GetControlBar();
     ASSERT_NE(bar, nullptr);

@@ -53,6 +53,15 @@ class BilanRepasTest : public MainFrameTest
 protected:
     BilanRepas* Balance() { return m_frame->MealBalanceWindow(); }
 
+    /// A new main window in lang, on the program's state as at start-up (for each
+    /// case of a table).
+    void Restart(const char* lang)
+    {
+        DestroyFrame();
+        ResetProgramState();
+        Start(lang);
+    }
+
     /// Shows the window through the main window's command and waits for its paint.
     void Show(int command)
     {
@@ -198,12 +207,7 @@ TEST_F(BilanRepasTest, ExactBalanceText)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        if (m_frame)
-        {
-            DestroyFrame();
-        }
-        ResetProgramState();
-        Start(c.lang);
+        Restart(c.lang);
         c.fill();
         if (EnergyUnit() != c.unit)
             Command(MainIds().unit);
@@ -351,12 +355,7 @@ TEST_F(BilanRepasTest, CatalogueHeaderNamesTheFileInEachLanguage)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.lang);
-        if (m_frame)
-        {
-            DestroyFrame();
-        }
-        ResetProgramState();
-        Start(c.lang);
+        Restart(c.lang);
         Show(MainIds().availableFoods);
         EXPECT_TRUE(Text().StartsWith(c.header)) << Text();
     }
@@ -469,12 +468,7 @@ TEST_F(BilanRepasTest, ColumnsStayAlignedAtEveryWidth)
         {
             SCOPED_TRACE(listing.name);
             SCOPED_TRACE(language.lang);
-            if (m_frame)
-            {
-                DestroyFrame();
-            }
-            ResetProgramState();
-            Start(language.lang);
+            Restart(language.lang);
             listing.fill();
             Show(listing.catalogue ? MainIds().availableFoods : MainIds().mealBalance);
             BilanRepas* w = Balance();
@@ -628,12 +622,7 @@ TEST_F(BilanRepasTest, ValueLabelsShowWholeAtTheDefaultSize)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        if (m_frame)
-        {
-            DestroyFrame();
-        }
-        ResetProgramState();
-        Start(c.lang);
+        Restart(c.lang);
         c.fill();
         if (c.kcal)
             Command(MainIds().unit);

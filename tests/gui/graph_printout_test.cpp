@@ -290,12 +290,7 @@ TEST_F(MainFrameTest, PrintPreviewOpensTheTrianglePreview)
     wxCommandEvent event;
     m_frame->OnPrintPreview(event);
 
-    wxPreviewFrame* preview = nullptr;
-    for (wxWindow* child : m_frame->GetChildren())
-    {
-        if (auto* p = dynamic_cast<wxPreviewFrame*>(child))
-            preview = p;
-    }
+    wxPreviewFrame* preview = PreviewFrameOf(m_frame);
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->GetName(), "frame");
     EXPECT_EQ(preview->GetTitle(), "Foods");

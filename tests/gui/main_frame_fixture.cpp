@@ -5,6 +5,7 @@
 #include "model/program_state.h"
 
 #include <wx/combobox.h>
+#include <wx/prntbase.h>
 #include <wx/translation.h>
 #include <wx/utils.h>
 
@@ -14,6 +15,17 @@ std::vector<wxString> ChooserItems(wxComboBox* chooser)
     for (unsigned i = 0; i < chooser->GetCount(); ++i)
         items.push_back(chooser->GetString(i));
     return items;
+}
+
+wxPreviewFrame* PreviewFrameOf(wxWindow* parent)
+{
+    wxPreviewFrame* frame = nullptr;
+    for (wxWindow* child : parent->GetChildren())
+    {
+        if (auto* p = dynamic_cast<wxPreviewFrame*>(child))
+            frame = p;
+    }
+    return frame;
 }
 
 void MainFrameTest::SetUp()

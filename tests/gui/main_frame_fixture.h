@@ -12,9 +12,15 @@
 #include <vector>
 
 class wxComboBox;
+class wxPreviewFrame;
+class wxWindow;
 
 /// The rows of a combo box, in order.
 std::vector<wxString> ChooserItems(wxComboBox* chooser);
+
+/// The print preview frame opened over parent (the last one among its children), or
+/// nullptr.
+wxPreviewFrame* PreviewFrameOf(wxWindow* parent);
 
 /// A main window built in a fresh data directory (a temporary prefix), with LANG
 /// as the test sets it. The window is destroyed at the end of the test.

@@ -62,10 +62,7 @@ protected:
     {
         wxCommandEvent event;
         m_frame->OnPrintPreview(event);
-        wxPreviewFrame* preview = nullptr;
-        for (wxWindow* child : m_frame->GetChildren())
-            if (auto* p = dynamic_cast<wxPreviewFrame*>(child))
-                preview = p;
+        wxPreviewFrame* preview = PreviewFrameOf(m_frame);
         if (!preview)
             return "(no preview)";
         wxWindow* close = preview->FindWindow(wxID_PREVIEW_CLOSE);
