@@ -34,7 +34,13 @@ std::optional<double> ParseUserNumber(const wxString& text)
 
 bool AdjustMealToEnergy(double target)
 {
-    FoodTable& meal = Meal();
+    return AdjustMealToEnergy(TheMealComposition(), target);
+}
+
+bool AdjustMealToEnergy(MealComposition& composition, double target)
+{
+    MealState& state = composition.now;
+    FoodTable& meal = state.meal;
     // A target of 0 or below would bring every quantity to its floor, from where no
     // later "Ajuste" could bring the meal back.
     if (meal.Empty() || !(target > 0.0))
@@ -60,8 +66,8 @@ bool AdjustMealToEnergy(double target)
             return false;
         foods.push_back(scaled);
     }
-    FoodEntry* working[] = {&MealAtSelection(), &MealWithoutCurrent(), &MealTotal(),
-                            &CurrentFood()};
+    FoodEntry* working[] = {&state.atSelection, &state.withoutCurrent, &state.total,
+                            &state.current};
     FoodEntry scaledWorking[4];
     for (int i = 0; i < 4; ++i)
     {
@@ -80,5 +86,6 @@ bool AdjustMealToEnergy(double target)
         *meal.Find(food.GetName()) = food.GetValues();
     for (int i = 0; i < 4; ++i)
         *working[i] = scaledWorking[i];
+    composition.beforePurge.reset();
     return true;
 }

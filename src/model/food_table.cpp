@@ -91,9 +91,3 @@ bool& CatalogueHasUnsavedChanges()
     static bool changed = false;
     return changed;
 }
-
-FoodTable& Meal()
-{
-    static FoodTable table;
-    return table;
-}

@@ -101,4 +101,5 @@ FoodTable& Catalogue();
 /// catalogue is read from or written to a food file. The balance food a reading adds is
 /// no change of the user's.
 bool& CatalogueHasUnsavedChanges();
+/// The meal being composed (defined with the rest of composition, composition.h).
 FoodTable& Meal();

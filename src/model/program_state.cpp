@@ -11,11 +11,9 @@ void ResetProgramState()
 {
     Catalogue().Clear();
     CatalogueHasUnsavedChanges() = false;
-    Meal().Clear();
-    CurrentFood() = FoodEntry();
-    MealAtSelection() = FoodEntry();
-    MealWithoutCurrent() = FoodEntry();
-    MealTotal() = FoodEntry();
+    // Assigned in place: the meal keeps its address.
+    TheMealComposition().now = MealState();
+    TheMealComposition().beforePurge.reset();
     BalanceReference() = FoodEntry();
     IncrementStep() = 5;
     EnergyUnit() = kUnitKJ;

@@ -2,6 +2,6 @@
 #pragma once
 
 /// Puts every process-wide value back as a fresh process has it: empty catalogue
-/// and meal, default working entries and balance reference, a step of 5 g, kJ,
-/// shares by energy, French.
+/// and meal, default working entries and balance reference, choosing mode, no purge
+/// to undo, a step of 5 g, kJ, shares by energy, French.
 void ResetProgramState();
