@@ -36,7 +36,8 @@ drive_program() {
   trap 'rm -rf "$home"' RETURN
   HOME=$home LANG=C.UTF-8 "${vg[@]}" "$root/build/bin/sapidora" >"$log.out" 2>&1 &
   pid=$!
-  main_window() { xdotool search --onlyvisible --name '^Sapidora$' 2>/dev/null | head -n1; }
+  # Titled after its food file: "defaut.sapd – Sapidora".
+  main_window() { xdotool search --onlyvisible --name ' – Sapidora$' 2>/dev/null | head -n1; }
   windows() { xdotool search --onlyvisible --class sapidora 2>/dev/null | wc -l; }
   # Waits up to $1 seconds for the command that follows to succeed.
   wait_until() {

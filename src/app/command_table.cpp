@@ -11,18 +11,25 @@ constexpr wxItemKind kCheck = wxITEM_CHECK;
 constexpr auto kFromFrench = MenuRelabel::FromFrench;
 } // namespace
 
+wxString MenuItemLabel(const MenuItemText& item, const wxString& text)
+{
+    return item.shortcut ? text + "\t" + item.shortcut : text;
+}
+
 const std::vector<MenuText>& MenuTable()
 {
     static const std::vector<MenuText> table = {
         {L"Fichiers",
          {
-             {&Ids::open, L"Ouvrir", L"Charge un fichier", kNormal, kFromFrench},
-             {&Ids::save, L"Enregistrer", L"Sauve le fichier en cours", kNormal, kFromFrench},
+             {&Ids::open, L"Ouvrir", L"Charge un fichier", kNormal, kFromFrench, L"Ctrl+O"},
+             {&Ids::save, L"Enregistrer", L"Sauve le fichier en cours", kNormal, kFromFrench,
+              L"Ctrl+S"},
              {&Ids::saveAs, L"Enregistrer sous...", L"Sauv sous un nouveau nom", kNormal,
-              kFromFrench},
-             {&Ids::print, L"Impression", L"Imprime le diagramme", kNormal, kFromFrench},
+              kFromFrench, L"Ctrl+Shift+S"},
+             {&Ids::print, L"Impression", L"Imprime le diagramme", kNormal, kFromFrench,
+              L"Ctrl+P"},
              {nullptr, nullptr, nullptr, kNormal, MenuRelabel::Never},
-             {&Ids::quit, L"Quitter", L"Quit the application", kNormal, kFromFrench},
+             {&Ids::quit, L"Quitter", L"Quit the application", kNormal, kFromFrench, L"Ctrl+Q"},
          }},
         {L"Outils",
          {
@@ -49,7 +56,7 @@ const std::vector<MenuText>& MenuTable()
          {
              {&Ids::disclaimer, L"Avertissement", L"Avertissement", kNormal, kFromFrench},
              {&Ids::about, L"A propos", L"A propos", kNormal, kFromFrench},
-             {&Ids::help, L"Aide", L"Aide sur Sapidora", kNormal, kFromFrench},
+             {&Ids::help, L"Aide", L"Aide sur Sapidora", kNormal, kFromFrench, L"F1"},
          }},
     };
     return table;

@@ -4,6 +4,7 @@
 #include "app/identifiers.h"
 
 #include <wx/defs.h>
+#include <wx/string.h>
 
 #include <vector>
 
@@ -23,7 +24,12 @@ struct MenuItemText
     const wchar_t* help; ///< given at creation, never relabelled
     wxItemKind kind;
     MenuRelabel relabel;
+    const wchar_t* shortcut = nullptr; ///< the toolkit's accelerator text, as "Ctrl+O"
 };
+
+/// The item's text as the menu shows it: text (the French text or its translation),
+/// then the item's shortcut, which the toolkit reads after a tab.
+wxString MenuItemLabel(const MenuItemText& item, const wxString& text);
 
 struct MenuText
 {

@@ -14,7 +14,8 @@ MainIdentifiers::MainIdentifiers()
       stepBox(wxNewId()), plus(wxNewId()), minus(wxNewId()), choose(wxNewId()),
       modify(wxNewId()), purge(wxNewId()), adjust(wxNewId()), foodChooser(wxNewId()),
       energyField(wxNewId()), energyGauge(wxNewId()), unitLabel(wxNewId()),
-      trianglePanel(wxNewId())
+      trianglePanel(wxNewId()), quantityField(wxNewId()), gramLabel(wxNewId()),
+      remove(wxNewId()), restore(wxNewId())
 {
 }
 

@@ -42,6 +42,10 @@ struct MainIdentifiers
     int energyGauge;
     int unitLabel;
     int trianglePanel;
+    int quantityField;
+    int gramLabel;
+    int remove;
+    int restore;
 };
 
 const MainIdentifiers& MainIds();

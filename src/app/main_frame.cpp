@@ -75,6 +75,9 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_BUTTON(MainIds().modify, MainFrame::OnModify)
     EVT_BUTTON(MainIds().purge, MainFrame::OnPurge)
     EVT_BUTTON(MainIds().adjust, MainFrame::OnAdjust)
+    EVT_BUTTON(MainIds().remove, MainFrame::OnRemove)
+    EVT_BUTTON(MainIds().restore, MainFrame::OnRestore)
+    EVT_TEXT_ENTER(MainIds().quantityField, MainFrame::OnQuantityTextEnter)
 wxEND_EVENT_TABLE()
 
 MainFrame::MainFrame()
@@ -127,6 +130,7 @@ MainFrame::MainFrame()
 
     m_printData = std::make_unique<wxPrintData>();
     m_printData->SetPaperId(wxPAPER_A4);
+    ShowTitle();
     m_building = false;
 }
 
@@ -204,7 +208,8 @@ void MainFrame::CreateMenus()
         for (const MenuItemText& item : menuText.items)
         {
             if (item.id)
-                menu->Append(new wxMenuItem(menu, ids.*item.id, item.french, item.help, item.kind));
+                menu->Append(new wxMenuItem(menu, ids.*item.id, MenuItemLabel(item, item.french),
+                                            item.help, item.kind));
             else
                 menu->AppendSeparator();
         }
@@ -264,6 +269,9 @@ void MainFrame::CreateControls()
     m_modify = new wxButton(this, ids.modify, "Modifie", buttonPlace, buttonSize);
     m_purge = new wxButton(this, ids.purge, "Purge", buttonPlace, buttonSize);
     m_adjust = new wxButton(this, ids.adjust, "Ajuste", buttonPlace, buttonSize);
+    m_remove = new wxButton(this, ids.remove, "Retire", buttonPlace, buttonSize);
+    m_restore = new wxButton(this, ids.restore, L"R\u00E9tablit", buttonPlace, buttonSize);
+    m_restore->SetToolTip(L"R\u00E9tablit le repas tel qu'il \u00E9tait avant \u00AB\u00A0Purge\u00A0\u00BB");
 
     const wxString placeholders[] = {"Un", "Deux", "Trois"};
     m_foodChooser = new wxComboBox(this, ids.foodChooser, wxEmptyString, wxPoint(10, 10),
@@ -276,6 +284,15 @@ void MainFrame::CreateControls()
                                    wxST_NO_AUTORESIZE);
     m_energyField = new wxTextCtrl(this, ids.energyField, wxEmptyString, buttonPlace, buttonSize,
                                    wxTE_PROCESS_ENTER);
+    // Disabled until a food is chosen; its name for a screen reader comes with the
+    // relabelling, in the language of the moment.
+    m_quantityField = new wxTextCtrl(this, ids.quantityField, wxEmptyString, buttonPlace,
+                                     buttonSize, wxTE_PROCESS_ENTER | wxTE_RIGHT);
+    m_quantityField->SetToolTip(L"Quantit\u00E9 en grammes");
+    m_quantityField->MoveAfterInTabOrder(m_foodChooser); // Tab goes from the name to the grams
+    m_quantityField->Disable();
+    m_gramLabel = new wxStaticText(this, ids.gramLabel, "g", buttonPlace, buttonSize,
+                                   wxST_NO_AUTORESIZE);
 }
 
 void MainFrame::SetCurrentFile(const wxString& directory, const wxString& name)

@@ -81,6 +81,13 @@ public:
     void OnChoose(wxCommandEvent& event);
     void OnModify(wxCommandEvent& event);
     void OnPurge(wxCommandEvent& event);
+    /// "Rétablit": brings back what the last "Purge" took away.
+    void OnRestore(wxCommandEvent& event);
+    /// "Retire": takes the current food out of the meal.
+    void OnRemove(wxCommandEvent& event);
+    /// Enter in the quantity field: the current food's quantity becomes the one
+    /// typed, then choosing mode with the chooser's text ready for the next food.
+    void OnQuantityTextEnter(wxCommandEvent& event);
     void OnAdjust(wxCommandEvent& event);
     void OnEnergyTextEnter(wxCommandEvent& event);
 
@@ -90,6 +97,9 @@ public:
     void RelabelPass();
     void LayoutPass();
     void StatePass();
+    /// Sets the title (MainWindowTitle) from the current file and the catalogue's
+    /// unsaved changes, when it differs.
+    void ShowTitle();
 
     // Commands.
     void OnOpen(wxCommandEvent& event);
@@ -140,6 +150,9 @@ public:
     wxButton* ModifyButton() const { return m_modify; }
     wxButton* PurgeButton() const { return m_purge; }
     wxButton* AdjustButton() const { return m_adjust; }
+    wxButton* RemoveButton() const { return m_remove; }
+    wxButton* RestoreButton() const { return m_restore; }
+    wxTextCtrl* QuantityField() const { return m_quantityField; }
     wxPrintData& PrintData() const { return *m_printData; }
     /// Made at the first "Aide", not at start-up: nullptr until then.
     wxHtmlHelpController* HelpController() const { return m_help.get(); }
@@ -174,6 +187,16 @@ private:
     void AskWindowsToFollowReading();
     /// The meal balance window rebuilds its text at its next paint, if it is shown.
     void AskMealBalanceToRefresh();
+    /// Shows the composition's mode in the enabled controls, and the current food's
+    /// quantity in its field.
+    void ShowComposition();
+    /// What follows a change of the current food's quantity or of the meal: the meal
+    /// balance window and the main window, at once, with the energy field rewritten.
+    void RepaintAfterMealChange();
+    /// Puts the keyboard in the quantity field, its text selected to be typed over.
+    void FocusQuantityField();
+    /// Puts the keyboard in the food chooser, its text selected to be typed over.
+    void FocusChooser();
     void SwitchLanguage(Language language);
     /// Deletes the help controller and its window, if any.
     void CloseHelp();
@@ -214,6 +237,10 @@ private:
     wxButton* m_modify = nullptr;
     wxButton* m_purge = nullptr;
     wxButton* m_adjust = nullptr;
+    wxButton* m_remove = nullptr;
+    wxButton* m_restore = nullptr;
+    wxTextCtrl* m_quantityField = nullptr;
+    wxStaticText* m_gramLabel = nullptr;
     wxPanel* m_stepPanel = nullptr;
     wxRadioBox* m_stepBox = nullptr;
     Tgraphique* m_triangle = nullptr;

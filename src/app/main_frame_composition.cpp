@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Meal composition: choosing a food, stepping its quantity, purging and adjusting.
+// Meal composition: choosing a food, stepping or typing its quantity, removing it,
+// purging and bringing back a purged meal, adjusting. What each does to the meal is
+// the core's (model/composition.h); the window shows the mode and moves the keyboard.
 #include "app/main_frame.h"
 
 #include "app/combo_list_mode.h"
 #include "balance/bilan_repas.h"
+#include "i18n/translation_dictionary.h"
 #include "model/adjust.h"
 #include "model/composition.h"
 #include "model/food_table.h"
@@ -11,6 +14,7 @@
 
 #include <wx/button.h>
 #include <wx/combobox.h>
+#include <wx/msgdlg.h>
 #include <wx/radiobox.h>
 #include <wx/textctrl.h>
 
@@ -25,13 +29,27 @@ void MainFrame::AskMealBalanceToRefresh()
 
 void MainFrame::SetCompositionMode(bool choosing)
 {
+    EnterCompositionMode(TheMealComposition(),
+                         choosing ? CompositionMode::Choosing : CompositionMode::Modifying);
+    ShowComposition();
+}
+
+void MainFrame::ShowComposition()
+{
+    const MealComposition& composition = TheMealComposition();
+    const bool choosing = composition.now.mode == CompositionMode::Choosing;
+    const bool hasCurrent = HasCurrentFood(composition);
     m_choose->Enable(!choosing);
-    m_modify->Enable(choosing && !Meal().Empty());
+    // Only a food that is in the meal can be modified: after "Retire" there is none.
+    m_modify->Enable(choosing && hasCurrent);
     m_foodChooser->Enable(choosing && !m_chooserAwaitsRows);
-    MealAtSelection() = MealTotal();
     m_plus->Enable(!choosing);
     m_minus->Enable(!choosing);
     m_stepBox->Enable(!choosing);
+    m_quantityField->Enable(!choosing);
+    m_remove->Enable(hasCurrent);
+    m_restore->Enable(CanUndoPurge(composition));
+    m_quantityField->ChangeValue(QuantityText(composition));
 }
 
 void MainFrame::OnFoodSelected(wxCommandEvent& /*event*/)
@@ -39,25 +57,27 @@ void MainFrame::OnFoodSelected(wxCommandEvent& /*event*/)
     const int selection = m_foodChooser->GetSelection();
     const wxString name =
         selection == wxNOT_FOUND ? wxString() : m_foodChooser->GetString(selection);
-    if (const NutrientValues* chosen = Catalogue().Find(name))
-    {
-        FoodEntry& current = CurrentFood();
-        current = FoodEntry(name, *chosen);
-        SetQuantity(current, 0.0f);
+    if (!ChooseCurrentFood(TheMealComposition(), Catalogue(), name))
+        return;
+    ShowComposition();
+    // The chooser is disabled now: the keyboard goes where the grams are typed. Not
+    // at start-up, where the first food is chosen for the user.
+    if (!m_building)
+        FocusQuantityField();
+}
 
-        FoodTable& meal = Meal();
-        if (const NutrientValues* inMeal = meal.Find(name))
-        {
-            if (inMeal->quantity > 0.0f)
-                current = FoodEntry(name, *inMeal);
-        }
-        else
-        {
-            meal.Insert(name, NutrientValues());
-        }
-        SetCompositionMode(false /*modifying*/);
-    }
-    MealWithoutCurrent() = Difference(MealAtSelection(), CurrentFood());
+void MainFrame::FocusQuantityField()
+{
+    m_quantityField->SetFocus();
+    m_quantityField->SelectAll();
+}
+
+void MainFrame::FocusChooser()
+{
+    if (!m_foodChooser->IsEnabled())
+        return; // its rows are still to come
+    m_foodChooser->SetFocus();
+    m_foodChooser->SelectAll();
 }
 
 void MainFrame::OnFoodTextEnter(wxCommandEvent& event)
@@ -109,20 +129,45 @@ void MainFrame::OnStepChoice(wxCommandEvent& /*event*/)
 
 void MainFrame::StepQuantity(char sign)
 {
-    if (m_modify->IsEnabled())
-        return;
-    FoodEntry& current = CurrentFood();
     const float step = static_cast<float>(IncrementStep());
-    if (sign == '+')
-        SetQuantity(current, current.GetQuantity() + step);
-    else
-        SetQuantity(current, current.GetQuantity() - step); // floors at 0.001 g
-    MealTotal() = Sum(MealWithoutCurrent(), current);
-    Meal().AccessOrCreate(current.GetName()) = current.GetValues();
+    if (!StepCurrentFood(TheMealComposition(), sign == '+' ? step : -step))
+        return; // choosing mode
+    ShowComposition();
+    RepaintAfterMealChange();
+}
+
+void MainFrame::RepaintAfterMealChange()
+{
     AskMealBalanceToRefresh();
     relayoutRequested = true;
     Refresh(true);
     Update();
+}
+
+void MainFrame::OnQuantityTextEnter(wxCommandEvent& /*event*/)
+{
+    MealComposition& composition = TheMealComposition();
+    if (composition.now.mode != CompositionMode::Modifying)
+        return;
+    // The text the field wrote stands for the quantity as the meal holds it, which
+    // it shows rounded: Enter on it keeps the quantity.
+    const wxString typed = m_quantityField->GetValue();
+    if (typed != QuantityText(composition))
+    {
+        const std::optional<float> grams = ParseTypedQuantity(typed);
+        if (!grams)
+        {
+            wxMessageBox(T(L"La quantit\u00E9 doit \u00EAtre un nombre de grammes de 0 \u00E0 "
+                           L"10\u00A0000."),
+                         "Message", wxOK | wxCENTRE, this);
+            FocusQuantityField();
+            return;
+        }
+        SetCurrentFoodQuantity(composition, *grams);
+    }
+    SetCompositionMode(true /*choosing*/);
+    RepaintAfterMealChange();
+    FocusChooser(); // ready for the next food's name
 }
 
 void MainFrame::OnPlus(wxCommandEvent& /*event*/)
@@ -143,19 +188,35 @@ void MainFrame::OnChoose(wxCommandEvent& /*event*/)
 void MainFrame::OnModify(wxCommandEvent& /*event*/)
 {
     SetCompositionMode(false /*modifying*/);
+    if (m_quantityField->IsEnabled())
+        FocusQuantityField();
 }
 
 void MainFrame::OnPurge(wxCommandEvent& /*event*/)
 {
-    Meal().Clear();
-    CurrentFood() = FoodEntry();
-    MealAtSelection() = FoodEntry();
-    MealTotal() = FoodEntry();
-    SetCompositionMode(true /*choosing*/);
-    AskMealBalanceToRefresh();
-    relayoutRequested = true;
-    Refresh(true);
-    Update();
+    if (!PurgeMeal(TheMealComposition()))
+        return;
+    ShowComposition();
+    RepaintAfterMealChange();
+}
+
+void MainFrame::OnRestore(wxCommandEvent& /*event*/)
+{
+    if (!UndoPurge(TheMealComposition()))
+        return;
+    ShowComposition();
+    RepaintAfterMealChange();
+}
+
+void MainFrame::OnRemove(wxCommandEvent& /*event*/)
+{
+    if (!RemoveCurrentFood(TheMealComposition()))
+        return;
+    ShowComposition();
+    RepaintAfterMealChange();
+    // The button is disabled now, with no current food left: the keyboard goes where
+    // the next food is chosen.
+    FocusChooser();
 }
 
 void MainFrame::OnAdjust(wxCommandEvent& /*event*/)
@@ -165,6 +226,7 @@ void MainFrame::OnAdjust(wxCommandEvent& /*event*/)
     const std::optional<double> target = ParseUserNumber(m_energyField->GetLineText(0));
     if (!target || !AdjustMealToEnergy(*target))
         return;
+    m_quantityField->ChangeValue(QuantityText(TheMealComposition()));
     AskMealBalanceToRefresh();
     Refresh(true);
 }

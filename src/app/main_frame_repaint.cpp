@@ -7,12 +7,14 @@
 #include "balance/bilan_repas.h"
 #include "diagram/tgraphique.h"
 #include "editor/fiche_edition.h"
+#include "files/window_title.h"
 #include "i18n/relabel_ui.h"
 #include "i18n/translation_dictionary.h"
 #include "layout/per_mille.h"
 #include "model/composition.h"
 #include "model/food_table.h"
 #include "model/nutrients.h"
+#include "ui/accessible_name.h"
 #include "ui/whole_text.h"
 #include "ui/window_helpers.h"
 
@@ -36,6 +38,21 @@ namespace
 // up to the gauge's range in kJ, or a target for "Ajuste" typed with a decimal such
 // as 612,5. Wider, the field would run into the triangle at the default size.
 const wchar_t* const kWidestEnergyText = L"88888";
+// The widest quantity a user types: 10,000 g, shown as the field writes it.
+const wchar_t* const kWidestQuantityText = L"10000.0";
+
+// A label beside a field: placed by the thousandths, or just after the field where the
+// field was widened past them; one line high, level with the field's text.
+void PlaceAfter(const wxWindow* field, const wxPoint& position, const wxSize& size,
+                wxStaticText* label)
+{
+    const wxPoint p = PerMillePoint(position, label->GetParent());
+    const wxSize s = PerMilleSize(size, label->GetParent());
+    const wxRect f = field->GetRect();
+    const int height = label->GetTextExtent(label->GetLabel()).y;
+    label->SetSize(std::max(p.x, f.GetRight() + 3), f.y + (f.height - height) / 2,
+                   std::max(s.x, WidthForOwnTexts(label)), height, wxSIZE_AUTO);
+}
 } // namespace
 
 void MainFrame::OnPaint(wxPaintEvent& /*event*/)
@@ -43,6 +60,8 @@ void MainFrame::OnPaint(wxPaintEvent& /*event*/)
     wxPaintDC dc(this); // tells the toolkit the area is painted; nothing is drawn
     if (relabelRequested)
         RelabelPass();
+    // After the relabelling, which maps the title like every other text.
+    ShowTitle();
     if (relayoutRequested)
         LayoutPass();
     else
@@ -66,6 +85,13 @@ void MainFrame::OnSize(wxSizeEvent& /*event*/)
     relayoutRequested = true;
 }
 
+void MainFrame::ShowTitle()
+{
+    const wxString title = MainWindowTitle(m_currentFileName, CatalogueHasUnsavedChanges());
+    if (GetTitle() != title)
+        SetTitle(title);
+}
+
 void MainFrame::RelabelPass()
 {
     const MainIdentifiers& ids = MainIds();
@@ -81,7 +107,7 @@ void MainFrame::RelabelPass()
     for (const MenuText& menu : MenuTable())
         for (const MenuItemText& item : menu.items)
             if (item.id && item.relabel == MenuRelabel::FromFrench)
-                bar->SetLabel(ids.*item.id, tr(item.french));
+                bar->SetLabel(ids.*item.id, MenuItemLabel(item, tr(item.french)));
     bar->SetLabel(ids.unit, tr(L"\u00E9nergie en ") + EnergyUnit());
     bar->SetLabel(ids.percentageBasis, tr("Pourcentage de ") + tr(PercentageBasis()));
 
@@ -103,6 +129,7 @@ void MainFrame::RelabelPass()
     tools->Refresh(true);
 
     m_unitLabel->SetLabel(EnergyUnit());
+    SetAccessibleName(m_quantityField, tr(L"Quantit\u00E9 en grammes"));
     if (m_mealBalance)
         m_mealBalance->relabelRequested = true;
     relabelRequested = false;
@@ -122,13 +149,20 @@ void MainFrame::LayoutPass()
                                   WidthForText(m_energyField, kWidestEnergyText)));
     m_energyField->Clear();
     m_energyField->WriteText(energy);
-    PlacePerMilleWhole(wxPoint(10, 115), wxSize(125, 70), this, m_minus);
-    PlacePerMilleWhole(wxPoint(140, 115), wxSize(125, 70), this, m_plus);
+    // "-", the current food's quantity in grams, "+": one row.
+    PlacePerMilleWhole(wxPoint(10, 115), wxSize(60, 70), this, m_minus);
+    PlacePerMilleAtLeast(wxPoint(75, 115), wxSize(105, 70), this, m_quantityField,
+                         WidthForText(m_quantityField, kWidestQuantityText));
+    PlaceAfter(m_quantityField, wxPoint(185, 115), wxSize(15, 70), m_gramLabel);
+    PlacePerMilleWhole(wxPoint(205, 115), wxSize(60, 70), this, m_plus);
     PlacePerMilleWhole(wxPoint(270, 40), wxSize(75, 70), this, m_choose);
     PlacePerMilleWhole(wxPoint(270, 115), wxSize(75, 70), this, m_modify);
+    // "Retire" and "Rétablit" in the row of "Purge", which they complete.
+    PlacePerMilleWhole(wxPoint(10, 190), wxSize(125, 70), this, m_remove);
+    PlacePerMilleWhole(wxPoint(140, 190), wxSize(125, 70), this, m_restore);
     PlacePerMilleWhole(wxPoint(270, 190), wxSize(75, 70), this, m_purge);
     PlacePerMilleWhole(wxPoint(270, 265), wxSize(75, 70), this, m_adjust);
-    PlacePerMille(wxPoint(10, 190), wxSize(260, 150), this, m_stepPanel);
+    PlacePerMille(wxPoint(10, 265), wxSize(260, 150), this, m_stepPanel);
     PlacePerMilleWhole(wxPoint(10, 10), wxSize(900, 900), m_stepPanel, m_stepBox);
 }
 

@@ -164,14 +164,22 @@ void Tgraphique::DrawDiagram(wxDC& dc, float fontFactor)
 
     const FoodEntry& atSelection = MealAtSelection();
     const FoodEntry& current = CurrentFood();
-    const IntPoint from = geometry.PointAt(CarbohydrateShare(atSelection), FatShare(atSelection));
-    const IntPoint to = geometry.PointAt(CarbohydrateShare(current), FatShare(current));
-    dc.SetPen(wxPen(colours[0], 2, wxPENSTYLE_SOLID));
-    dc.DrawLine(from.x, from.y, to.x, to.y);
+    // After "Retire" there is no current food: nothing to draw for it (its empty entry
+    // would stand in the protein corner).
+    const bool hasCurrent = HasCurrentFood(TheMealComposition());
+    if (hasCurrent)
+    {
+        const IntPoint from =
+            geometry.PointAt(CarbohydrateShare(atSelection), FatShare(atSelection));
+        const IntPoint to = geometry.PointAt(CarbohydrateShare(current), FatShare(current));
+        dc.SetPen(wxPen(colours[0], 2, wxPENSTYLE_SOLID));
+        dc.DrawLine(from.x, from.y, to.x, to.y);
+    }
 
     // The reference last, so that it stays on top.
     DrawFoodMarker(dc, 3, MealTotal(), geometry, colours);
-    DrawFoodMarker(dc, 4, current, geometry, colours);
+    if (hasCurrent)
+        DrawFoodMarker(dc, 4, current, geometry, colours);
     DrawFoodMarker(dc, 2, atSelection, geometry, colours);
     DrawFoodMarker(dc, 0, BalanceReference(), geometry, colours);
 }

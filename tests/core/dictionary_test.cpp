@@ -26,10 +26,11 @@ struct Case
 
 // The 68 rows of the original table, then the rows added since: the food editor's
 // warning about names a food file cannot keep, the question before unsaved changes are
-// lost, the refusal of a file that is no food file and of a name stored as another's.
+// lost, the refusal of a file that is no food file and of a name stored as another's,
+// the controls that compose a meal by typing and the refusal of a typed quantity.
 TEST_F(DictionaryTest, HasEveryRowOnce)
 {
-    EXPECT_EQ(dict.size(), 74u);
+    EXPECT_EQ(dict.size(), 79u);
 }
 
 // A window is relabelled by mapping each shown text back to its row: a text that an
@@ -46,6 +47,11 @@ TEST_F(DictionaryTest, AddedRowsRelabelToThemselves)
         L"Ne pas enregistrer",
         L"Ce fichier n'est pas un fichier d'aliments : il n'a pas \u00E9t\u00E9 lu.",
         L"Impossible! Le fichier d'aliments enregistrerait ce nom comme celui de : ",
+        L"Retire",
+        L"R\u00E9tablit",
+        L"R\u00E9tablit le repas tel qu'il \u00E9tait avant \u00AB\u00A0Purge\u00A0\u00BB",
+        L"Quantit\u00E9 en grammes",
+        L"La quantit\u00E9 doit \u00EAtre un nombre de grammes de 0 \u00E0 10\u00A0000.",
     };
     const Language languages[] = {kFrench, kEnglish, kSpanish};
     for (const wchar_t* french : added)
@@ -190,7 +196,7 @@ TEST_F(DictionaryTest, AddTranslationNeverOverwrites)
 {
     TranslationDictionary d = BuildDictionary();
     AddTranslation(d, L"Ouvrir", L"Unlock", L"Desbloquear");
-    EXPECT_EQ(d.size(), 74u);
+    EXPECT_EQ(d.size(), 79u);
     SetCurrentLanguage(kEnglish);
     EXPECT_EQ(Translate(d, L"Ouvrir"), wxString(L"Open"));
 

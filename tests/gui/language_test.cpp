@@ -112,7 +112,8 @@ TEST_P(StartupLanguage, FirstPaintRelabelsEveryWindow)
                                : language == kSpanish ? kSpanishTexts
                                                       : kFrenchTexts);
     ExpectLanguageMarks(m_frame, language);
-    EXPECT_EQ(m_frame->GetTitle(), "Sapidora");
+    // The file's name and the program's have no row: the same in every language.
+    EXPECT_EQ(m_frame->GetTitle(), L"defaut.sapd \u2013 Sapidora");
     EXPECT_EQ(m_frame->CurrentFileName(), "defaut.sapd");
 }
 

@@ -3,6 +3,8 @@
 // what a click or a key press reaches.
 #include "main_frame_fixture.h"
 
+#include "app/identifiers.h"
+#include "balance/bilan_repas.h"
 #include "files/food_file.h"
 #include "model/composition.h"
 #include "model/food_table.h"
@@ -53,6 +55,92 @@ TEST_F(MainFrameTest, TypingANameAndClickingPlusComposeTheMeal)
 
     Click(m_frame->ChooseButton());
     EXPECT_TRUE(WaitFor([chooser] { return chooser->IsEnabled(); }));
+}
+
+// Typing "Pomme", Enter, "137", Enter, "Lait", Enter, "250", Enter composes the meal,
+// with no pointer: Enter in the chooser puts the keyboard in the quantity field, Enter
+// there puts it back in the chooser, its text selected for the next name.
+TEST_F(MainFrameTest, TheKeyboardAloneComposesAMeal)
+{
+    FoodTable foods;
+    foods.Insert(FoodEntry("Lait", 4.8f, 3.2f, 1.6f, 100, 1));
+    foods.Insert(FoodEntry("Pain", 50, 8, 2, 100, 2));
+    foods.Insert(FoodEntry("Pomme", 12, 0, 0, 100, 4));
+    ASSERT_TRUE(WriteFoodFile(DataFile("defaut.sapd"), foods));
+    Start();
+    m_frame->Raise();
+    wxComboBox* chooser = m_frame->FoodChooser();
+    wxTextCtrl* quantity = m_frame->QuantityField();
+    // Where a click or Tab would have put the keyboard.
+    chooser->SetFocus();
+    chooser->SelectAll();
+    ASSERT_TRUE(WaitFor([chooser] { return chooser->HasFocus(); }));
+
+    wxUIActionSimulator sim;
+    const auto textSelected = [](wxTextEntry* entry) {
+        long from = 0;
+        long to = 0;
+        entry->GetSelection(&from, &to);
+        return from == 0 && to == entry->GetLastPosition() && to > 0;
+    };
+    struct Food
+    {
+        const char* name;
+        const char* grams;
+        float quantity;
+    };
+    for (const Food& food : {Food{"Pomme", "137", 137.0f}, Food{"Lait", "250", 250.0f}})
+    {
+        SCOPED_TRACE(food.name);
+        sim.Text(food.name);
+        ASSERT_TRUE(WaitFor([&] { return chooser->GetValue() == food.name; }))
+            << chooser->GetValue().utf8_string();
+        sim.Char(WXK_RETURN);
+        ASSERT_TRUE(WaitFor([&] {
+            return CurrentFood().GetName() == food.name && quantity->HasFocus() &&
+                   textSelected(quantity);
+        }));
+        EXPECT_FALSE(chooser->IsEnabled()); // modifying mode
+        sim.Text(food.grams);
+        ASSERT_TRUE(WaitFor([&] { return quantity->GetValue() == food.grams; }));
+        sim.Char(WXK_RETURN);
+        ASSERT_TRUE(WaitFor([&] {
+            return chooser->IsEnabled() && chooser->HasFocus() && textSelected(chooser);
+        }));
+        EXPECT_FLOAT_EQ(Meal().Find(food.name)->quantity, food.quantity);
+        EXPECT_FALSE(quantity->IsEnabled()); // choosing mode
+    }
+    // Lait, the catalogue's first food, was put into the meal at start-up.
+    EXPECT_EQ(Meal().Size(), 2u);
+
+    // The meal balance window lists both quantities.
+    Command(MainIds().mealBalance);
+    Paint();
+    wxTextCtrl* listing = m_frame->MealBalanceWindow()->TextArea();
+    ASSERT_TRUE(WaitFor([listing] { return listing->GetValue().Contains("Pomme"); }));
+    const wxString text = listing->GetValue();
+    // 250 g of Lait: 12 g of carbohydrate; 137 g of Pomme: 16.44 g.
+    EXPECT_TRUE(text.Contains("\nLait\t12.0\t 8.0\t 4.0\t250.0\n")) << text.utf8_string();
+    EXPECT_TRUE(text.Contains("\nPomme\t16.4\t 0.0\t 0.0\t137.0\n")) << text.utf8_string();
+}
+
+// The menus' shortcuts work after the menus were relabelled: Ctrl+S in Spanish saves.
+TEST_F(MainFrameTest, CtrlSSavesInAnotherLanguage)
+{
+    Start();
+    Command(MainIds().spanish);
+    Paint();
+    Catalogue().Insert(FoodEntry("Abricot", 10, 1, 0, 100, 4));
+    CatalogueHasUnsavedChanges() = true;
+    m_frame->Raise();
+    m_frame->FoodChooser()->SetFocus();
+    ASSERT_TRUE(WaitFor([this] { return m_frame->FoodChooser()->HasFocus(); }));
+    wxUIActionSimulator sim;
+    sim.Char('s', wxMOD_CONTROL);
+    EXPECT_TRUE(WaitFor([] { return !CatalogueHasUnsavedChanges(); }));
+    FoodTable saved;
+    ASSERT_TRUE(ReadFoodFile(DataFile("defaut.sapd"), saved).has_value());
+    EXPECT_TRUE(saved.Contains("Abricot"));
 }
 
 #endif

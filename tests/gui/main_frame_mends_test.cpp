@@ -206,6 +206,10 @@ TEST_F(MainFrameTest, AnIdleWindowDoesNotPaintItself)
     Start();
     ChooseFood("Pain");
     Command(MainIds().plus, wxEVT_BUTTON);
+    // The choice put the keyboard in the quantity field, where the toolkit repaints the
+    // blinking caret's area about twice a second: the keyboard goes to a button, where
+    // nothing blinks.
+    m_frame->PlusButton()->SetFocus();
     // The paints the step asked for, and the theme's animations of the buttons it enabled,
     // come to an end.
     ASSERT_TRUE(WaitUntilQuiet(m_frame));

@@ -119,7 +119,7 @@ TEST_F(MainFrameTest, FirstRunCreatesTheDefaultFileAndChoosesItsFirstFood)
 TEST_F(MainFrameTest, WindowsStartAtTheirPlaces)
 {
     Start();
-    EXPECT_EQ(m_frame->GetTitle(), "Sapidora");
+    EXPECT_EQ(m_frame->GetTitle(), L"defaut.sapd \u2013 Sapidora");
     EXPECT_EQ(m_frame->GetRect(), wxRect(250, 50, 621, 462));
     EXPECT_EQ(m_frame->GetMinSize(), wxSize(200, 200));
     EXPECT_EQ(m_frame->GetFont().GetPointSize(), 8);
@@ -601,7 +601,9 @@ TEST_F(MainFrameTest, ResizingPlacesEveryControlInProportion)
         EXPECT_EQ(m_frame->TrianglePanel()->GetPosition(), at(360, 50));
         EXPECT_EQ(m_frame->FoodChooser()->GetPosition(), at(10, 10));
         EXPECT_EQ(m_frame->AdjustButton()->GetPosition(), at(270, 265));
-        EXPECT_EQ(m_frame->StepPanel()->GetPosition(), at(10, 190));
+        EXPECT_EQ(m_frame->StepPanel()->GetPosition(), at(10, 265));
+        EXPECT_EQ(m_frame->RemoveButton()->GetPosition(), at(10, 190));
+        EXPECT_EQ(m_frame->QuantityField()->GetPosition(), at(75, 115));
         const wxSize panel = m_frame->StepPanel()->GetClientSize();
         EXPECT_EQ(m_frame->StepBox()->GetPosition(),
                   wxPoint(int(panel.x * 10 / 1000.0), int(panel.y * 10 / 1000.0)));

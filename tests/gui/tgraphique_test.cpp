@@ -240,6 +240,7 @@ TEST_F(TgraphiqueTest, MarkerKinds)
 {
     const FoodEntry pain = Food("Pain", 70, 20, 10);
     Meal().Insert(pain);
+    Meal().AccessOrCreate("current"); // just chosen: in the meal at 0 g, no marker of its own
     CurrentFood() = Food("current", 10, 60, 30);
     MealAtSelection() = Food("at selection", 40, 20, 40);
     MealTotal() = Food("total", 20, 20, 60);
@@ -302,10 +303,11 @@ TEST_F(TgraphiqueTest, ReferenceOnTop)
 TEST_F(TgraphiqueTest, ConnectingLine)
 {
     Meal().AccessOrCreate("just chosen"); // a meal entry of 0 g: no marker
+    Meal().AccessOrCreate("chosen before");
     // Proportions of full foods, quantities of foods without markers.
     MealAtSelection() = Food("at selection", 25, 55, 20);
     MealAtSelection().SetQuantityField(0.05f);
-    CurrentFood() = Food("current", 25, 25, 50);
+    CurrentFood() = Food("just chosen", 25, 25, 50);
     CurrentFood().SetQuantityField(0.001f);
     const IntPoint from = PointOf(MealAtSelection());
     const IntPoint to = PointOf(CurrentFood());
@@ -332,6 +334,17 @@ TEST_F(TgraphiqueTest, ConnectingLine)
     EXPECT_LT(above, 20);
     EXPECT_LT(below, 20);
     EXPECT_EQ(CountPixels(image, kGreen), 0);
+
+    // Taken out of the meal ("Retire"), the current food has no line and no marker:
+    // its entry would otherwise stand wherever it was left.
+    CurrentFood().SetQuantityField(5.0f); // large enough for a marker of its own
+    Meal().Erase("just chosen");
+    const wxImage removed = Render();
+    int line = 0;
+    for (int x = from.x + 12; x < to.x - 12; ++x)
+        line += At(removed, x, y) == kShadow ? 1 : 0;
+    EXPECT_LT(line, 20);
+    EXPECT_EQ(CountPixels(removed, kGreen), 0);
 }
 
 // A DC narrower than 60 pixels shrinks the markers to nothing but still draws.

@@ -308,6 +308,10 @@ protected:
             m_frame->EnergyField()->SetInsertionPointEnd();
             ExpectWhole(m_frame);
         }
+        // The largest quantity a user types, as the quantity field writes it.
+        m_frame->QuantityField()->ChangeValue("10000.0");
+        m_frame->QuantityField()->SetInsertionPointEnd();
+        ExpectWhole(m_frame);
         BilanRepas* balance = m_frame->MealBalanceWindow();
         // The listing's header line and value labels follow the printed layout.
         ExpectWholeWindow(MainIds().mealBalance, balance,

@@ -64,7 +64,10 @@ wait_until() {
 }
 visible_count() { xdotool search --onlyvisible --class sapidora 2>/dev/null | wc -l; }
 has_windows() { [ "$(visible_count)" -eq "$1" ]; }
-main_window() { xdotool search --onlyvisible --name '^Sapidora$' 2>/dev/null | head -n1; }
+# The main window is titled after its food file ("defaut.sapd – Sapidora"). xdotool
+# matches names regardless of case: the dash keeps out the toolkit's error box, titled
+# "Error de sapidora" in Spanish.
+main_window() { xdotool search --onlyvisible --name ' – Sapidora$' 2>/dev/null | head -n1; }
 main_window_shown() { [ -n "$(main_window)" ]; }
 file_exists() { [ -e "$1" ]; }
 

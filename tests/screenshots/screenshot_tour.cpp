@@ -30,9 +30,9 @@
 #include <wx/init.h>
 #include <wx/log.h>
 #include <wx/prntbase.h>
-#include <wx/radiobox.h>
 #include <wx/stdpaths.h>
 #include <wx/stopwatch.h>
+#include <wx/textctrl.h>
 #include <wx/utils.h>
 
 #include <gtk/gtk.h>
@@ -181,14 +181,6 @@ void Button(MainFrame* frame, wxButton* button)
     Command(frame, button->GetId(), wxEVT_BUTTON);
 }
 
-void SetStep(MainFrame* frame, int selection)
-{
-    frame->StepBox()->SetSelection(selection);
-    wxCommandEvent event(wxEVT_RADIOBOX, frame->StepBox()->GetId());
-    event.SetInt(selection);
-    frame->StepBox()->ProcessWindowEvent(event);
-}
-
 bool ComposeMeal(MainFrame* frame)
 {
     for (const MealItem& item : kDemoMeal)
@@ -206,15 +198,14 @@ bool ComposeMeal(MainFrame* frame)
         chosen.SetEventObject(chooser);
         chosen.SetInt(index);
         chooser->ProcessWindowEvent(chosen);
-        int grams = item.grams;
-        for (const auto& [selection, step] : {std::pair{2, 50}, std::pair{1, 10}})
-        {
-            SetStep(frame, selection);
-            for (; grams >= step; grams -= step)
-                Button(frame, frame->PlusButton());
-        }
+        // The grams typed into the quantity field, then Enter, as a user does.
+        frame->QuantityField()->ChangeValue(wxString::Format("%d", item.grams));
+        Command(frame, frame->QuantityField()->GetId(), wxEVT_TEXT_ENTER);
         Settle(50);
     }
+    // The last food back in modifying mode, its grams in the field.
+    Button(frame, frame->ModifyButton());
+    Settle(50);
     return true;
 }
 

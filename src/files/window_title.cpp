@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/window_title.h"
+
+wxString MainWindowTitle(const wxString& foodFileName, bool catalogueUnsaved)
+{
+    // The program's name is the same in every language.
+    const wxString program = "Sapidora";
+    if (foodFileName.empty())
+        return program;
+    // An en dash between the names, as desktop title bars write them.
+    return (catalogueUnsaved ? "*" : "") + foodFileName + L" \u2013 " + program;
+}
