@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -125,7 +126,8 @@ TEST_F(CompositionTest, OperationsComposeTheMeal)
          {Choose("Pomme"), Set(50), Choosing(), Set(80, false), Step(5, false)},
          {{"Pomme", 50.0f}}, "Pomme", 50.0f, choosing, false},
         {"a negative or endless quantity is refused",
-         {Choose("Pomme"), Set(50), Set(-1, false), Set(1.0f / 0.0f, false)},
+         {Choose("Pomme"), Set(50), Set(-1, false),
+          Set(std::numeric_limits<float>::infinity(), false)},
          {{"Pomme", 50.0f}}, "Pomme", 50.0f, modifying, false},
         {"a food chosen again resumes its quantity",
          {Choose("Pomme"), Set(120), Choosing(), Choose("Lait"), Set(250), Choosing(),
