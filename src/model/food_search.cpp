@@ -40,21 +40,52 @@ std::uint64_t WordBeginning(std::string_view word)
     return bits;
 }
 
-// The words of a folded text (one blank between two words, none around).
-std::vector<std::string_view> Words(std::string_view folded)
+// The words of a folded text (one blank between two words, none around), as a range.
+class Words
 {
-    std::vector<std::string_view> words;
-    std::size_t start = 0;
-    while (start < folded.size())
+public:
+    explicit Words(std::string_view folded) : m_folded(folded) {}
+
+    class iterator
     {
-        std::size_t end = folded.find(' ', start);
-        if (end == std::string_view::npos)
-            end = folded.size();
-        words.push_back(folded.substr(start, end - start));
-        start = end + 1;
-    }
-    return words;
-}
+    public:
+        iterator(std::string_view folded, std::size_t start) : m_folded(folded), m_start(start)
+        {
+            Find();
+        }
+        std::string_view operator*() const { return m_folded.substr(m_start, m_end - m_start); }
+        iterator& operator++()
+        {
+            m_start = m_end + 1;
+            Find();
+            return *this;
+        }
+        bool operator!=(const iterator& o) const { return m_start != o.m_start; }
+
+    private:
+        void Find()
+        {
+            if (m_start >= m_folded.size())
+            {
+                m_start = m_end = m_folded.size();
+                return;
+            }
+            m_end = m_folded.find(' ', m_start);
+            if (m_end == std::string_view::npos)
+                m_end = m_folded.size();
+        }
+
+        std::string_view m_folded;
+        std::size_t m_start;
+        std::size_t m_end = 0;
+    };
+
+    iterator begin() const { return iterator(m_folded, 0); }
+    iterator end() const { return iterator(m_folded, m_folded.size()); }
+
+private:
+    std::string_view m_folded;
+};
 
 // Whether word begins one of the words of name (both folded).
 bool BeginsAWord(std::string_view name, std::string_view word)
@@ -104,12 +135,13 @@ void FoodSearch::Follow(const FoodTable& table)
     m_names.reserve(table.Size());
     for (auto it = table.begin(); it != table.end(); ++it)
     {
-        const std::string folded = FoldText(it.Name());
-        m_starts.push_back(static_cast<std::uint32_t>(m_folded.size()));
+        const std::size_t start = m_folded.size();
+        FoldText(it.Name(), m_folded);
+        m_starts.push_back(static_cast<std::uint32_t>(start));
         std::uint64_t beginnings = 0;
-        for (std::string_view word : Words(folded))
+        const std::string_view name = std::string_view(m_folded).substr(start);
+        for (std::string_view word : Words(name))
             beginnings |= WordBeginning(word);
-        m_folded += folded;
         m_beginnings.push_back(beginnings);
         m_names.push_back(it);
     }
@@ -123,7 +155,9 @@ FoodSearchResult FoodSearch::Find(const wxString& typed, std::size_t limit) cons
     const std::string text = FoldText(typed);
     if (text.empty())
         return result;
-    const std::vector<std::string_view> words = Words(text);
+    std::vector<std::string_view> words;
+    for (std::string_view word : Words(text))
+        words.push_back(word);
     std::uint64_t wanted = 0;
     for (std::string_view word : words)
         wanted |= WordBeginning(word);

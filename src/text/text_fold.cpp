@@ -125,7 +125,7 @@ void AppendUtf8(char32_t code, std::string& out)
     if (code > 0x10FFFF || Within(code, 0xD800, 0xDFFF))
         code = 0xFFFD;
     if (code < 0x80)
-        out += static_cast<char>(code);
+        out.push_back(static_cast<char>(code));
     else if (code < 0x800)
     {
         out += static_cast<char>(0xC0 | (code >> 6));
@@ -151,10 +151,28 @@ std::string FoldText(const wxString& text, FoldSeparators separators)
 {
     std::string out;
     out.reserve(text.length());
+    FoldText(text, out, separators);
+    return out;
+}
+
+void FoldText(const wxString& text, std::string& out, FoldSeparators separators)
+{
+    const std::size_t start = out.size();
     bool betweenWords = false; // a separator came since the last letter
     for (const wxUniChar c : text)
     {
-        const FoldedCharacter folded = Fold(static_cast<char32_t>(c.GetValue()));
+        const auto code = static_cast<char32_t>(c.GetValue());
+        // Names are mostly plain letters: those go straight in.
+        if ((code >= 'a' && code <= 'z') || (code >= '0' && code <= '9') ||
+            (code >= 'A' && code <= 'Z'))
+        {
+            if (betweenWords && out.size() > start)
+                out.push_back(' ');
+            betweenWords = false;
+            out.push_back(static_cast<char>(code >= 'A' && code <= 'Z' ? code + 32 : code));
+            continue;
+        }
+        const FoldedCharacter folded = Fold(code);
         if (folded.kind == Kind::Dropped)
             continue;
         if (folded.kind == Kind::Separator)
@@ -165,13 +183,12 @@ std::string FoldText(const wxString& text, FoldSeparators separators)
                 betweenWords = true;
             continue;
         }
-        if (betweenWords && !out.empty())
-            out += ' ';
+        if (betweenWords && out.size() > start)
+            out.push_back(' ');
         betweenWords = false;
         if (folded.spelling)
             out += folded.spelling;
         else
             AppendUtf8(folded.code, out);
     }
-    return out;
 }

@@ -24,3 +24,6 @@ enum class FoldSeparators
 /// accents dropped. Letters of other scripts keep their accents; Greek and Cyrillic
 /// capitals become small letters.
 std::string FoldText(const wxString& text, FoldSeparators separators = FoldSeparators::AsOneBlank);
+/// The same, appended to out (which many texts can then share without a string each).
+void FoldText(const wxString& text, std::string& out,
+              FoldSeparators separators = FoldSeparators::AsOneBlank);
