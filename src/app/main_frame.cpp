@@ -15,6 +15,7 @@
 #include "layout/per_mille.h"
 #include "model/food_table.h"
 #include "pictures/pictures.h"
+#include "ui/name_completion.h"
 #include "ui/window_helpers.h"
 
 #include <wx/button.h>
@@ -134,6 +135,7 @@ MainFrame::~MainFrame()
 {
     // Child paints may still arrive while the children are destroyed.
     m_triangle = nullptr;
+    m_chooserCompletion.reset();
     CloseHelp();
     // Emptied at once: the toolkit would otherwise remove the foods one signal at a
     // time while quitting, seconds with a large catalogue.

@@ -10,7 +10,9 @@
 #include "i18n/system_locale.h"
 #include "i18n/translation_dictionary.h"
 #include "model/balance.h"
+#include "model/food_search.h"
 #include "model/food_table.h"
+#include "ui/name_completion.h"
 
 #include <wx/button.h>
 #include <wx/combobox.h>
@@ -114,6 +116,8 @@ void MainFrame::RefillFoodChooser()
     // alone (a whole fill of 100,000 foods keeps the window busy for a good part of
     // a second).
     FillComboBox(m_foodChooser, names);
+    // The search follows the catalogue now, not at the first key typed.
+    CatalogueSearch();
     if (catalogue.Empty())
     {
         // Told once for each empty list: a refill while the message is up, or the one
@@ -136,6 +140,8 @@ void MainFrame::PrepareChooserPopup()
     if (m_chooserPopupReady)
         return;
     UseScrollingListPopup(m_foodChooser);
+    m_chooserCompletion = std::make_unique<NameCompletion>(
+        m_foodChooser, [this](const wxString& name) { ChooseMatchingFood(name); });
     m_chooserPopupReady = true;
 }
 

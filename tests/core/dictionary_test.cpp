@@ -26,10 +26,11 @@ struct Case
 
 // The 68 rows of the original table, then the rows added since: the food editor's
 // warning about names a food file cannot keep, the question before unsaved changes are
-// lost, the refusal of a file that is no food file and of a name stored as another's.
+// lost, the refusal of a file that is no food file and of a name stored as another's,
+// the rows of the list of matching names.
 TEST_F(DictionaryTest, HasEveryRowOnce)
 {
-    EXPECT_EQ(dict.size(), 74u);
+    EXPECT_EQ(dict.size(), 77u);
 }
 
 // A window is relabelled by mapping each shown text back to its row: a text that an
@@ -46,6 +47,9 @@ TEST_F(DictionaryTest, AddedRowsRelabelToThemselves)
         L"Ne pas enregistrer",
         L"Ce fichier n'est pas un fichier d'aliments : il n'a pas \u00E9t\u00E9 lu.",
         L"Impossible! Le fichier d'aliments enregistrerait ce nom comme celui de : ",
+        L"Aucun aliment ne correspond \u00E0 \u00AB %s \u00BB",
+        L"\u2026 et 1 autre",
+        L"\u2026 et %s autres",
     };
     const Language languages[] = {kFrench, kEnglish, kSpanish};
     for (const wchar_t* french : added)
@@ -62,6 +66,26 @@ TEST_F(DictionaryTest, AddedRowsRelabelToThemselves)
                 EXPECT_EQ(TranslateShown(dict, shown), Translate(dict, french))
                     << shown.utf8_string();
             }
+        }
+    }
+}
+
+// The rows that a text is put into (what was typed, a count) keep its one place, and
+// no other sign that formatting would read, in every language.
+TEST_F(DictionaryTest, RowsWithAPlaceForATextKeepItInEveryLanguage)
+{
+    for (const auto& [french, translations] : dict)
+    {
+        const int places = french.Freq('%');
+        if (places == 0)
+            continue;
+        SCOPED_TRACE(french.utf8_string());
+        EXPECT_EQ(places, 1);
+        EXPECT_NE(french.Find("%s"), wxNOT_FOUND);
+        for (const auto& [language, text] : translations)
+        {
+            EXPECT_EQ(text.Freq('%'), 1) << language;
+            EXPECT_NE(text.Find("%s"), wxNOT_FOUND) << language;
         }
     }
 }
@@ -189,8 +213,9 @@ TEST_F(DictionaryTest, TranslateShownFindsTheRowOfAShownText)
 TEST_F(DictionaryTest, AddTranslationNeverOverwrites)
 {
     TranslationDictionary d = BuildDictionary();
+    const std::size_t rows = d.size();
     AddTranslation(d, L"Ouvrir", L"Unlock", L"Desbloquear");
-    EXPECT_EQ(d.size(), 74u);
+    EXPECT_EQ(d.size(), rows);
     SetCurrentLanguage(kEnglish);
     EXPECT_EQ(Translate(d, L"Ouvrir"), wxString(L"Open"));
 
