@@ -6,9 +6,10 @@
 #include "model/food_search.h"
 #include "model/food_table.h"
 
+#include "bench_names.h"
+
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -20,66 +21,22 @@ namespace
 constexpr double kKeyBudgetMs = 2.0;
 constexpr int kLargeCatalogue = 100000;
 
-// Names as a national table writes them: a food, how it is prepared or sold, a maker's
-// or a variety's word; accents, ligatures and commas included.
-const wchar_t* const kFoods[] = {
-    L"Pomme", L"Poire", L"P\u00EAche", L"Abricot", L"Banane", L"Orange", L"Citron", L"Pain",
-    L"Riz", L"P\u00E2tes", L"Lait", L"Yaourt", L"Fromage", L"Beurre", L"Cr\u00E8me", L"OEuf",
-    L"B\u0153uf", L"Veau", L"Porc", L"Poulet", L"Dinde", L"Agneau", L"Saumon", L"Thon",
-    L"Cabillaud", L"Sardine", L"Carotte", L"Tomate", L"\u00C9pinards", L"Haricot", L"Lentilles",
-    L"Pois chiche", L"Chou", L"Courgette", L"Aubergine", L"Poivron", L"Oignon", L"Pomme de terre",
-    L"Biscuit", L"G\u00E2teau", L"Chocolat", L"Confiture", L"Miel", L"Sucre", L"Huile", L"Soupe",
-    L"Salade", L"Jambon", L"Saucisse", L"Pizza", L"Quiche", L"Tarte", L"C\u00E9r\u00E9ales",
-    L"Muesli", L"Noix", L"Amande", L"Noisette", L"Jus", L"Compote", L"Dal"};
-const wchar_t* const kWays[] = {
-    L"cru", L"cuit", L"cuite", L"\u00E0 l'eau", L"au four", L"vapeur", L"frit", L"grill\u00E9",
-    L"entier", L"demi-\u00E9cr\u00E9m\u00E9", L"\u00E9cr\u00E9m\u00E9", L"nature", L"sucr\u00E9",
-    L"sal\u00E9", L"en conserve", L"surgel\u00E9", L"bio", L"maison", L"de campagne",
-    L"aux fruits", L"au lait", L"complet", L"blanc", L"rouge", L"vert", L"sec", L"frais",
-    L"fum\u00E9", L"pan\u00E9", L"en pur\u00E9e"};
-const char* const kSyllables[] = {"ka", "lo", "mi", "ver", "ta", "nu", "bri", "sol", "de", "pa",
-                                  "ro", "li", "ga", "mo", "che", "va"};
-
-FoodTable MakeCatalogue(int count)
-{
-    FoodTable table;
-    std::uint32_t state = 12345;
-    const auto next = [&state](std::uint32_t n) {
-        state = state * 1664525u + 1013904223u;
-        return (state >> 8) % n;
-    };
-    while (table.Size() < static_cast<std::size_t>(count))
-    {
-        wxString name = kFoods[next(std::size(kFoods))];
-        name << ", " << kWays[next(std::size(kWays))];
-        if (next(2) == 0)
-            name << " " << kWays[next(std::size(kWays))];
-        name << " ";
-        for (int s = 0; s < 2; ++s)
-            name << kSyllables[next(std::size(kSyllables))];
-        table.Insert(name, NutrientValues{});
-    }
-    return table;
-}
-
-const FoodTable& Catalogue(int count)
+const FoodTable& CatalogueOf(int count)
 {
     static std::map<int, FoodTable> tables;
     auto it = tables.find(count);
     if (it == tables.end())
-        it = tables.emplace(count, MakeCatalogue(count)).first;
+        it = tables.emplace(count, TableLikeCatalogue(count)).first;
     return it->second;
 }
-
-const char* const kKeys[] = {"p", "po", "pom", "cuit"};
 
 // One key: the search for what the chooser holds after it, the 50 best and the count.
 void BM_SearchKey(benchmark::State& state)
 {
-    const FoodTable& table = Catalogue(static_cast<int>(state.range(0)));
+    const FoodTable& table = CatalogueOf(static_cast<int>(state.range(0)));
     FoodSearch search;
     search.Follow(table);
-    const char* typed = kKeys[state.range(1)];
+    const char* typed = kTypedKeys[state.range(1)];
     std::size_t matching = 0;
     for (auto _ : state)
     {
@@ -94,7 +51,7 @@ void BM_SearchKey(benchmark::State& state)
 // catalogue.
 void BM_BuildSearch(benchmark::State& state)
 {
-    FoodTable table = Catalogue(static_cast<int>(state.range(0)));
+    FoodTable table = CatalogueOf(static_cast<int>(state.range(0)));
     FoodSearch search;
     for (auto _ : state)
     {
