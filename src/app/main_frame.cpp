@@ -13,6 +13,7 @@
 #include "i18n/system_locale.h"
 #include "i18n/translation_dictionary.h"
 #include "layout/per_mille.h"
+#include "model/food_search.h"
 #include "model/food_table.h"
 #include "pictures/pictures.h"
 #include "ui/name_completion.h"
@@ -193,6 +194,8 @@ void MainFrame::FinishStartUp()
         else
             RefillFoodChooser();
     }
+    // The search follows the catalogue now, not at the first key typed.
+    CatalogueSearch();
     m_startUpFinished = true;
 }
 

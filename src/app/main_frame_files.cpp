@@ -10,7 +10,6 @@
 #include "i18n/system_locale.h"
 #include "i18n/translation_dictionary.h"
 #include "model/balance.h"
-#include "model/food_search.h"
 #include "model/food_table.h"
 #include "ui/name_completion.h"
 
@@ -116,8 +115,6 @@ void MainFrame::RefillFoodChooser()
     // alone (a whole fill of 100,000 foods keeps the window busy for a good part of
     // a second).
     FillComboBox(m_foodChooser, names);
-    // The search follows the catalogue now, not at the first key typed.
-    CatalogueSearch();
     if (catalogue.Empty())
     {
         // Told once for each empty list: a refill while the message is up, or the one

@@ -220,6 +220,12 @@ std::vector<wxString> FoodSearch::NamesEqualTo(const wxString& typed) const
     return names;
 }
 
+std::size_t FoodSearch::MemoryUse() const
+{
+    return m_folded.capacity() + m_starts.capacity() * sizeof(m_starts[0]) +
+           m_beginnings.capacity() * sizeof(m_beginnings[0]) + m_names.capacity() * sizeof(m_names[0]);
+}
+
 const FoodSearch& CatalogueSearch()
 {
     static FoodSearch search; // created on first use, released at exit

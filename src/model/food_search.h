@@ -46,6 +46,8 @@ public:
     std::vector<wxString> NamesEqualTo(const wxString& typed) const;
 
     std::size_t Size() const { return m_names.size(); }
+    /// The bytes the search keeps, besides the table it follows.
+    std::size_t MemoryUse() const;
 
 private:
     std::uint64_t m_stamp = 0;

@@ -62,6 +62,8 @@ void BM_BuildSearch(benchmark::State& state)
         search.Follow(table);
         benchmark::DoNotOptimize(search.Size());
     }
+    state.counters["bytes_per_food"] =
+        static_cast<double>(search.MemoryUse()) / static_cast<double>(search.Size());
 }
 
 class KeyBudgetReporter : public benchmark::ConsoleReporter
@@ -100,7 +102,11 @@ BENCHMARK(BM_SearchKey)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
-BENCHMARK(BM_BuildSearch)->Arg(1000)->Arg(kLargeCatalogue)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildSearch)
+    ->Arg(1000)
+    ->Arg(kLargeCatalogue)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -4,6 +4,7 @@
 // typed in the chooser (its list of matching names rebuilt).
 #include "app/main_frame.h"
 #include "files/food_file.h"
+#include "model/food_search.h"
 #include "model/food_table.h"
 #include "ui/name_completion.h"
 
@@ -193,7 +194,8 @@ void BM_ChooserKey(benchmark::State& state)
     frame->Show(true);
     RunUntil([frame] { return frame->StartUpFinished(); });
     Catalogue() = TableLikeCatalogue(static_cast<int>(state.range(0)));
-    frame->RefillFoodChooser(); // the search follows the catalogue here, once
+    frame->RefillFoodChooser();
+    CatalogueSearch(); // as the paint after a change of the catalogue does, once
     NameCompletion* list = frame->ChooserCompletion();
     const wxString typed = kTypedKeys[state.range(1)];
     const wxString before = typed.Len() > 1 ? typed.Left(typed.Len() - 1) : wxString();
