@@ -71,9 +71,9 @@ void MainFrame::OnFoodTextEnter(wxCommandEvent& event)
     if (text.empty())
         return;
     // A name typed exactly as the catalogue writes it is that food, whatever its
-    // capitals; then a name equal to it ignoring case and accents; otherwise the last
-    // name that begins with the capitalised text. The chooser lists the catalogue in
-    // its order.
+    // capitals; then a name equal to it but for case, accents and punctuation;
+    // otherwise the last name that begins with the capitalised text. The chooser lists
+    // the catalogue in its order.
     const FoodTable& catalogue = Catalogue();
     wxString name;
     if (catalogue.Contains(typed))
