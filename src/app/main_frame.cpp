@@ -13,8 +13,10 @@
 #include "i18n/system_locale.h"
 #include "i18n/translation_dictionary.h"
 #include "layout/per_mille.h"
+#include "model/food_search.h"
 #include "model/food_table.h"
 #include "pictures/pictures.h"
+#include "ui/name_completion.h"
 #include "ui/window_helpers.h"
 
 #include <wx/button.h>
@@ -138,6 +140,7 @@ MainFrame::~MainFrame()
 {
     // Child paints may still arrive while the children are destroyed.
     m_triangle = nullptr;
+    m_chooserCompletion.reset();
     CloseHelp();
     // Emptied at once: the toolkit would otherwise remove the foods one signal at a
     // time while quitting, seconds with a large catalogue.
@@ -195,6 +198,8 @@ void MainFrame::FinishStartUp()
         else
             RefillFoodChooser();
     }
+    // The search follows the catalogue now, not at the first key typed.
+    CatalogueSearch();
     m_startUpFinished = true;
 }
 

@@ -16,6 +16,7 @@
 class APropos;
 class BilanRepas;
 class FicheEdition;
+class NameCompletion;
 class Tgraphique;
 class wxButton;
 class wxCloseEvent;
@@ -139,6 +140,9 @@ public:
     FicheEdition* FoodEditor();
     Tgraphique* TrianglePanel() const { return m_triangle; }
     wxComboBox* FoodChooser() const { return m_foodChooser; }
+    /// The list of matching names under the chooser; nullptr until the start-up is
+    /// finished.
+    NameCompletion* ChooserCompletion() const { return m_chooserCompletion.get(); }
     wxTextCtrl* EnergyField() const { return m_energyField; }
     wxGauge* EnergyGauge() const { return m_energyGauge; }
     wxStaticText* UnitLabel() const { return m_unitLabel; }
@@ -167,8 +171,11 @@ private:
     /// A secondary window just made: relabelled now unless the next paint relabels
     /// every window anyway.
     void TakeCurrentLanguage(wxWindow* window);
-    /// Makes the chooser pop up a list (UseScrollingListPopup), once.
+    /// Makes the chooser pop up a list (UseScrollingListPopup), and opens the list of
+    /// matching names under its text as the user types; once.
     void PrepareChooserPopup();
+    /// A name chosen in the list of matching names: chosen as in the chooser's list.
+    void ChooseMatchingFood(const wxString& name);
     /// The catalogue changed (a reading, the editor) since the chooser was filled, and
     /// the editor is not shown.
     bool ChooserRefillDue() const;
@@ -245,6 +252,7 @@ private:
     wxRadioBox* m_stepBox = nullptr;
     Tgraphique* m_triangle = nullptr;
     wxComboBox* m_foodChooser = nullptr;
+    std::unique_ptr<NameCompletion> m_chooserCompletion;
     wxTextCtrl* m_energyField = nullptr;
     wxGauge* m_energyGauge = nullptr;
     wxStaticText* m_unitLabel = nullptr;

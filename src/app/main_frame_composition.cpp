@@ -9,6 +9,7 @@
 #include "i18n/translation_dictionary.h"
 #include "model/adjust.h"
 #include "model/composition.h"
+#include "model/food_search.h"
 #include "model/food_table.h"
 #include "model/nutrients.h"
 
@@ -18,8 +19,10 @@
 #include <wx/radiobox.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 void MainFrame::AskMealBalanceToRefresh()
 {
@@ -88,8 +91,9 @@ void MainFrame::OnFoodTextEnter(wxCommandEvent& event)
     if (text.empty())
         return;
     // A name typed exactly as the catalogue writes it is that food, whatever its
-    // capitals; otherwise the last name that begins with the capitalised text. Both
-    // are ordered searches: the chooser lists the catalogue in its order.
+    // capitals; then a name equal to it but for case, accents and punctuation;
+    // otherwise the last name that begins with the capitalised text. The chooser lists
+    // the catalogue in its order.
     const FoodTable& catalogue = Catalogue();
     wxString name;
     if (catalogue.Contains(typed))
@@ -99,16 +103,38 @@ void MainFrame::OnFoodTextEnter(wxCommandEvent& event)
     else
     {
         text.MakeCapitalized();
-        const auto last = catalogue.LastStartingWith(text);
-        if (last == catalogue.end())
-            return;
-        name = last.Name();
+        // A name equal to the text but for capitals, accents and punctuation comes
+        // before the names it begins: the one written as capitalised, or the first.
+        const std::vector<wxString> equal = CatalogueSearch().NamesEqualTo(text);
+        if (!equal.empty())
+            name = std::find(equal.begin(), equal.end(), text) != equal.end() ? text : equal.front();
+        else
+        {
+            const auto last = catalogue.LastStartingWith(text);
+            if (last == catalogue.end())
+                return;
+            name = last.Name();
+        }
     }
     const int row = FindSortedRow(m_foodChooser, name);
     if (row == wxNOT_FOUND)
         return;
     m_foodChooser->SetSelection(row);
     OnFoodSelected(event);
+}
+
+void MainFrame::ChooseMatchingFood(const wxString& name)
+{
+    // As a choice in the chooser's own list: the row selected, and its event.
+    const int row = FindSortedRow(m_foodChooser, name);
+    if (row == wxNOT_FOUND)
+        return;
+    m_foodChooser->SetSelection(row);
+    wxCommandEvent event(wxEVT_COMBOBOX, m_foodChooser->GetId());
+    event.SetEventObject(m_foodChooser);
+    event.SetInt(row);
+    event.SetString(name);
+    m_foodChooser->HandleWindowEvent(event);
 }
 
 void MainFrame::OnStepChoice(wxCommandEvent& /*event*/)

@@ -11,6 +11,7 @@
 #include "i18n/translation_dictionary.h"
 #include "model/balance.h"
 #include "model/food_table.h"
+#include "ui/name_completion.h"
 
 #include <wx/button.h>
 #include <wx/combobox.h>
@@ -136,6 +137,8 @@ void MainFrame::PrepareChooserPopup()
     if (m_chooserPopupReady)
         return;
     UseScrollingListPopup(m_foodChooser);
+    m_chooserCompletion = std::make_unique<NameCompletion>(
+        m_foodChooser, [this](const wxString& name) { ChooseMatchingFood(name); });
     m_chooserPopupReady = true;
 }
 

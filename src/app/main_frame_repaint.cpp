@@ -12,6 +12,7 @@
 #include "i18n/translation_dictionary.h"
 #include "layout/per_mille.h"
 #include "model/composition.h"
+#include "model/food_search.h"
 #include "model/food_table.h"
 #include "model/nutrients.h"
 #include "ui/accessible_name.h"
@@ -195,6 +196,8 @@ bool MainFrame::ChooserRefillDue() const
 void MainFrame::RefillAfterCatalogueChange()
 {
     RefillFoodChooser();
+    // The search follows the catalogue now, once for the change, not at the next key.
+    CatalogueSearch();
     if (m_mealBalance)
         m_mealBalance->refreshRequested = true;
     m_chooserRefillRequested = false;

@@ -2,6 +2,7 @@
 #include "cli/food_csv_vocabulary.h"
 
 #include "model/nutrients.h"
+#include "text/text_fold.h"
 
 #include <array>
 #include <charconv>
@@ -14,28 +15,20 @@ const char* const kFieldWhat[kFieldCount] = {"name",    "group", "group name", "
 const char* const kExportNames[kFieldCount] = {"name",    "group", "group_name", "carbohydrate",
                                                "protein", "fat",   "quantity"};
 
-// Lower case, without accents, surrounding blanks or a final plural s: the form in which
-// headers and group names are compared, whatever the language and the spreadsheet.
-std::wstring Folded(const wxString& text)
+// Folded as every comparison of the program folds (lower case, no accents), with
+// blanks and punctuation kept, then without surrounding blanks or a final plural s: the
+// form in which headers and group names are compared, whatever the language and the
+// spreadsheet.
+std::string Folded(const wxString& text)
 {
-    static const wchar_t kBase[] = L"aaaaaa\u00E6ceeeeiiiidnooooo\u00F7ouuuuy\u00FEy"; // U+00E0-U+00FF
-    std::wstring out;
-    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it)
-    {
-        wchar_t c = static_cast<wchar_t>((*it).GetValue());
-        if ((c >= L'A' && c <= L'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
-            c = static_cast<wchar_t>(c + 32);
-        if (c >= 0xE0 && c <= 0xFF)
-            c = kBase[c - 0xE0];
-        out += c;
-    }
-    const std::size_t first = out.find_first_not_of(L" \t");
-    if (first == std::wstring::npos)
-        return std::wstring();
-    out = out.substr(first, out.find_last_not_of(L" \t") - first + 1);
-    if (out.size() > 1 && out.back() == L's')
-        out.pop_back();
-    return out;
+    const std::string out = FoldText(text, FoldSeparators::Kept);
+    const std::size_t first = out.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return std::string();
+    std::string trimmed = out.substr(first, out.find_last_not_of(" \t") - first + 1);
+    if (trimmed.size() > 1 && trimmed.back() == 's')
+        trimmed.pop_back();
+    return trimmed;
 }
 
 // The words of a header that name its field: what it says in parentheses or brackets
@@ -89,10 +82,10 @@ wxString WordOf(const wxString& text, int index)
 }
 
 // Folded header word -> field: the export's names and the dictionary's words.
-const std::map<std::wstring, FoodCsvField>& HeaderWords()
+const std::map<std::string, FoodCsvField>& HeaderWords()
 {
-    static const std::map<std::wstring, FoodCsvField> words = [] {
-        std::map<std::wstring, FoodCsvField> map;
+    static const std::map<std::string, FoodCsvField> words = [] {
+        std::map<std::string, FoodCsvField> map;
         for (int f = 0; f < kFieldCount; ++f)
             map[Folded(kExportNames[f])] = static_cast<FoodCsvField>(f);
         const struct
@@ -119,10 +112,10 @@ const std::map<std::wstring, FoodCsvField>& HeaderWords()
 }
 
 // Folded group names of each language, by code.
-const std::array<std::map<std::wstring, std::int32_t>, 3>& GroupWords()
+const std::array<std::map<std::string, std::int32_t>, 3>& GroupWords()
 {
-    static const std::array<std::map<std::wstring, std::int32_t>, 3> words = [] {
-        std::array<std::map<std::wstring, std::int32_t>, 3> maps;
+    static const std::array<std::map<std::string, std::int32_t>, 3> words = [] {
+        std::array<std::map<std::string, std::int32_t>, 3> maps;
         for (std::int32_t code = 0; code <= 7; ++code)
         {
             const std::array<wxString, 3> names = InEveryLanguage(FrenchGroupName(code));
@@ -165,7 +158,7 @@ std::optional<FoodCsvField> FieldOfHeader(std::string_view header)
 
 std::optional<std::int32_t> GroupOfName(std::string_view name, Language language)
 {
-    const std::wstring folded = Folded(wxString::FromUTF8(name.data(), name.size()));
+    const std::string folded = Folded(wxString::FromUTF8(name.data(), name.size()));
     if (folded.empty())
         return std::nullopt;
     const auto& words = GroupWords();

@@ -3,6 +3,7 @@
 
 #include "files/food_file.h"
 #include "model/adjust.h"
+#include "model/food_search.h"
 #include "model/food_table.h"
 #include "model/nutrients.h"
 
@@ -12,6 +13,7 @@
 #include <locale.h>
 #include <optional>
 #include <ostream>
+#include <vector>
 #include <wctype.h>
 
 bool operator==(const EditorEnabling& a, const EditorEnabling& b)
@@ -86,6 +88,17 @@ wxString NormaliseFoodName(const wxString& typed)
         first = false;
     }
     return result;
+}
+
+wxString FoodCalledUpBy(const FoodTable& catalogue, const FoodSearch& search, const wxString& typed)
+{
+    const wxString name = NormaliseFoodName(typed);
+    if (catalogue.Contains(name))
+        return name;
+    const std::vector<wxString> equal = search.NamesEqualTo(typed);
+    if (equal.size() != 1 || !catalogue.Contains(equal.front()))
+        return wxString();
+    return equal.front();
 }
 
 bool ParseTypedValue(const wxString& text, double* value)

@@ -7,6 +7,7 @@
 
 #include <iosfwd>
 
+class FoodSearch;
 class FoodTable;
 
 /// Which of the food editor's controls are enabled.
@@ -57,6 +58,13 @@ EditorEnabling EnabledControls(EditorMode mode, bool catalogueChanged, EditorUnd
 /// A typed name as it is looked up and stored: trailing white space removed
 /// (leading kept), first character upper case, the rest lower case.
 wxString NormaliseFoodName(const wxString& typed);
+
+/// The food of catalogue that a name typed into the editor's name field calls up: the
+/// name normalised (NormaliseFoodName) when the catalogue holds it; otherwise the one
+/// name equal to it when case, accents and punctuation are ignored ("epinards" calls up
+/// "Épinards"). Empty when there is none, or more than one: the typed name is then a
+/// new food. search follows catalogue.
+wxString FoodCalledUpBy(const FoodTable& catalogue, const FoodSearch& search, const wxString& typed);
 
 /// A number typed into a value field: the whole text (blanks around it aside), with
 /// a decimal point or a decimal comma. Texts that are not a number, negative numbers

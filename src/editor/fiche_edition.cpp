@@ -3,8 +3,10 @@
 
 #include "i18n/translation_dictionary.h"
 #include "layout/per_mille.h"
+#include "model/food_search.h"
 #include "model/food_table.h"
 #include "model/nutrients.h"
+#include "ui/name_completion.h"
 #include "ui/whole_text.h"
 #include "ui/window_helpers.h"
 
@@ -111,6 +113,7 @@ FicheEdition::FicheEdition(wxWindow* parent, wxWindowID id, FoodTable& catalogue
 
 FicheEdition::~FicheEdition()
 {
+    m_nameCompletion.reset();
     // A paint may still arrive while the children are being destroyed.
     m_nameField = nullptr;
 }
@@ -134,6 +137,10 @@ void FicheEdition::CreateControls()
     m_headers[1] = label(ids.header2, "G", 210, 5, 40, 15, centred);
     m_headers[2] = label(ids.header3, "L", 270, 5, 40, 15, centred);
     m_nameField = field(ids.nameField, 10, 25, 110, 25);
+    m_nameCompletion = std::make_unique<NameCompletion>(m_nameField, [this](const wxString& name) {
+        WriteField(m_nameField, name);
+        CallUpFood(name);
+    });
     m_carbohydrateField = field(ids.carbohydrateField, 140, 25, 40, 25);
     m_proteinField = field(ids.proteinField, 200, 25, 40, 25);
     m_fatField = field(ids.fatField, 260, 25, 40, 25);
@@ -300,16 +307,27 @@ bool FicheEdition::RefuseNameStoredAlike(const wxString& name, const wxString& r
 
 // --- Handlers ---------------------------------------------------------------------
 
+void FicheEdition::CallUpFood(const wxString& name)
+{
+    const NutrientValues* values = m_catalogue.Find(name);
+    if (!values)
+        return;
+    SaveBackup(EditorUndo::UndoNone);
+    m_editedFood = FoodEntry(name, *values);
+    SetMode(EditorMode::Browse);
+}
+
 void FicheEdition::OnChooseByName(wxCommandEvent& /*event*/)
 {
-    const wxString name = NormaliseFoodName(m_nameField->GetLineText(0));
-    if (const NutrientValues* values = m_catalogue.Find(name))
+    const wxString typed = m_nameField->GetLineText(0);
+    // The editor's catalogue is the program's, which the catalogue's search follows.
+    const wxString found = FoodCalledUpBy(m_catalogue, CatalogueSearch(), typed);
+    if (!found.empty())
     {
-        SaveBackup(EditorUndo::UndoNone);
-        m_editedFood = FoodEntry(name, *values);
-        SetMode(EditorMode::Browse);
+        CallUpFood(found);
         return;
     }
+    const wxString name = NormaliseFoodName(typed);
     SaveBackup(EditorUndo::UndoChange);
     if (name.empty())
         return;

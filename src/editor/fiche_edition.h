@@ -7,9 +7,11 @@
 #include <wx/frame.h>
 #include <wx/string.h>
 
+#include <memory>
 #include <set>
 
 class FoodTable;
+class NameCompletion;
 class wxButton;
 class wxCloseEvent;
 class wxComboBox;
@@ -89,6 +91,7 @@ public:
     wxButton* RenameButton() const { return m_renameButton; }
     wxButton* UndoButton() const { return m_undoButton; }
     wxStaticText* CountLabel() const { return m_countLabel; }
+    NameCompletion* NameFieldCompletion() const { return m_nameCompletion.get(); }
 
 private:
     enum class Nutrient
@@ -120,6 +123,8 @@ private:
     void SetMode(EditorMode m);
     /// lastUndo := u; backupFood := editedFood.
     void SaveBackup(EditorUndo u);
+    /// Makes the catalogue's food of that name the edited food (Browse).
+    void CallUpFood(const wxString& name);
     /// The group list's selection and the four fields from editedFood.
     void FillFields();
     void RefreshControls(const FoodEntry& entry);
@@ -146,6 +151,8 @@ private:
 
     wxStaticText* m_headers[3] = {};
     wxTextCtrl* m_nameField = nullptr;
+    /// The list of matching names under the name field.
+    std::unique_ptr<NameCompletion> m_nameCompletion;
     wxTextCtrl* m_carbohydrateField = nullptr;
     wxTextCtrl* m_proteinField = nullptr;
     wxTextCtrl* m_fatField = nullptr;

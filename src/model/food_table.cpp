@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/food_table.h"
 
+#include <atomic>
 #include <iterator>
 #include <utility>
 
@@ -21,6 +22,37 @@ bool CharacterCodeLess::operator()(const NamePrefix& prefix, const wxString& nam
 bool CharacterCodeLess::operator()(const wxString& name, const NamePrefix& prefix) const
 {
     return name.compare(0, prefix.text.length(), prefix.text) < 0;
+}
+
+std::uint64_t FoodTable::NewStamp()
+{
+    // Tables are also filled on the reading thread of the start-up.
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
+
+FoodTable::FoodTable(const FoodTable& other) : m_map(other.m_map)
+{
+}
+
+FoodTable::FoodTable(FoodTable&& other) noexcept : m_map(std::move(other.m_map))
+{
+    other.m_namesStamp = NewStamp();
+}
+
+FoodTable& FoodTable::operator=(const FoodTable& other)
+{
+    m_map = other.m_map;
+    m_namesStamp = NewStamp();
+    return *this;
+}
+
+FoodTable& FoodTable::operator=(FoodTable&& other) noexcept
+{
+    m_map = std::move(other.m_map);
+    m_namesStamp = NewStamp();
+    other.m_namesStamp = NewStamp();
+    return *this;
 }
 
 const NutrientValues* FoodTable::Find(const wxString& name) const
@@ -47,19 +79,35 @@ bool FoodTable::Insert(wxString&& name, const NutrientValues& values)
     if (m_map.empty() || CharacterCodeLess()(m_map.rbegin()->first, name))
     {
         m_map.emplace_hint(m_map.end(), std::move(name), values);
+        m_namesStamp = NewStamp();
         return true;
     }
-    return m_map.emplace(std::move(name), values).second;
+    if (!m_map.emplace(std::move(name), values).second)
+        return false;
+    m_namesStamp = NewStamp();
+    return true;
 }
 
 NutrientValues& FoodTable::AccessOrCreate(const wxString& name)
 {
-    return m_map[name];
+    const auto [entry, added] = m_map.try_emplace(name);
+    if (added)
+        m_namesStamp = NewStamp();
+    return entry->second;
 }
 
 std::size_t FoodTable::Erase(const wxString& name)
 {
-    return m_map.erase(name);
+    const std::size_t erased = m_map.erase(name);
+    if (erased != 0)
+        m_namesStamp = NewStamp();
+    return erased;
+}
+
+void FoodTable::Clear()
+{
+    m_map.clear();
+    m_namesStamp = NewStamp();
 }
 
 FoodEntry FoodTable::First() const

@@ -7,6 +7,7 @@
 #include <wx/string.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <map>
 
@@ -58,6 +59,12 @@ public:
         Map::const_iterator m_it;
     };
 
+    FoodTable() = default;
+    FoodTable(const FoodTable& other);
+    FoodTable(FoodTable&& other) noexcept;
+    FoodTable& operator=(const FoodTable& other);
+    FoodTable& operator=(FoodTable&& other) noexcept;
+
     const_iterator begin() const { return const_iterator(m_map.begin()); }
     const_iterator end() const { return const_iterator(m_map.end()); }
 
@@ -77,7 +84,7 @@ public:
 
     /// Removes the entry if present; returns how many entries were removed (0 or 1).
     std::size_t Erase(const wxString& name);
-    void Clear() { m_map.clear(); }
+    void Clear();
 
     std::size_t Size() const { return m_map.size(); }
     bool Empty() const { return m_map.empty(); }
@@ -90,8 +97,16 @@ public:
     /// no name does.
     const_iterator LastStartingWith(const wxString& prefix) const;
 
+    /// Changes whenever a name is added or removed, or the table is replaced; no two
+    /// tables ever have the same. What was worked out from the names of a table (and
+    /// the iterators kept) still holds while its stamp is the same.
+    std::uint64_t NamesStamp() const { return m_namesStamp; }
+
 private:
+    static std::uint64_t NewStamp();
+
     Map m_map;
+    std::uint64_t m_namesStamp = NewStamp();
 };
 
 /// The process-wide catalogue of available foods and the meal being composed.

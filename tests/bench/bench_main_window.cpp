@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the main window with a large default food file against a bare frame,
-// refilling the food chooser with large catalogues, and Enter in the chooser.
+// refilling the food chooser with large catalogues, Enter in the chooser, and a key
+// typed in the chooser (its list of matching names rebuilt).
 #include "app/main_frame.h"
 #include "files/food_file.h"
+#include "model/food_search.h"
 #include "model/food_table.h"
+#include "ui/name_completion.h"
 
+#include "bench_names.h"
 #include "bench_toolkit.h"
 
 #include <benchmark/benchmark.h>
@@ -179,6 +183,33 @@ void BM_ChooserEnter(benchmark::State& state)
     frame->Destroy();
     wxTheApp->Yield(true);
 }
+// A key typed in the chooser, from the text before it (one letter less; none before
+// the first) to the text after it: the search and the list's rows rebuilt, and the
+// toolkit's completion brought to them. The toolkit then shows the list a moment after
+// the last key, as it always does.
+void BM_ChooserKey(benchmark::State& state)
+{
+    WriteDefaultFile(4);
+    MainFrame* frame = new MainFrame;
+    frame->Show(true);
+    RunUntil([frame] { return frame->StartUpFinished(); });
+    Catalogue() = TableLikeCatalogue(static_cast<int>(state.range(0)));
+    frame->RefillFoodChooser();
+    CatalogueSearch(); // as the paint after a change of the catalogue does, once
+    NameCompletion* list = frame->ChooserCompletion();
+    const wxString typed = kTypedKeys[state.range(1)];
+    const wxString before = typed.Len() > 1 ? typed.Left(typed.Len() - 1) : wxString();
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        list->FollowText(before);
+        state.ResumeTiming();
+        list->FollowText(typed);
+    }
+    state.SetLabel("\"" + typed.utf8_string() + "\", " + std::to_string(list->Rows().size()) + " rows");
+    frame->Destroy();
+    wxTheApp->Yield(true);
+}
 } // namespace
 
 BENCHMARK(BM_BareFrameFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -206,6 +237,11 @@ BENCHMARK(BM_ChooserEnter)
     ->Arg(100)
     ->Arg(10000)
     ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(50);
+
+BENCHMARK(BM_ChooserKey)
+    ->ArgsProduct({{1000, 100000}, {0, 1, 2, 3}})
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(50);
 

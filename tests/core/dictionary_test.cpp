@@ -27,10 +27,11 @@ struct Case
 // The 68 rows of the original table, then the rows added since: the food editor's
 // warning about names a food file cannot keep, the question before unsaved changes are
 // lost, the refusal of a file that is no food file and of a name stored as another's,
-// the controls that compose a meal by typing and the refusal of a typed quantity.
+// the controls that compose a meal by typing, the refusal of a typed quantity and the
+// rows of the list of matching names.
 TEST_F(DictionaryTest, HasEveryRowOnce)
 {
-    EXPECT_EQ(dict.size(), 79u);
+    EXPECT_EQ(dict.size(), 82u);
 }
 
 // A window is relabelled by mapping each shown text back to its row: a text that an
@@ -52,6 +53,9 @@ TEST_F(DictionaryTest, AddedRowsRelabelToThemselves)
         L"R\u00E9tablit le repas tel qu'il \u00E9tait avant \u00AB\u00A0Purge\u00A0\u00BB",
         L"Quantit\u00E9 en grammes",
         L"La quantit\u00E9 doit \u00EAtre un nombre de grammes de 0 \u00E0 10\u00A0000.",
+        L"Aucun aliment ne correspond \u00E0 \u00AB %s \u00BB",
+        L"\u2026 et 1 autre",
+        L"\u2026 et %s autres",
     };
     const Language languages[] = {kFrench, kEnglish, kSpanish};
     for (const wchar_t* french : added)
@@ -68,6 +72,26 @@ TEST_F(DictionaryTest, AddedRowsRelabelToThemselves)
                 EXPECT_EQ(TranslateShown(dict, shown), Translate(dict, french))
                     << shown.utf8_string();
             }
+        }
+    }
+}
+
+// The rows that a text is put into (what was typed, a count) keep its one place, and
+// no other sign that formatting would read, in every language.
+TEST_F(DictionaryTest, RowsWithAPlaceForATextKeepItInEveryLanguage)
+{
+    for (const auto& [french, translations] : dict)
+    {
+        const int places = french.Freq('%');
+        if (places == 0)
+            continue;
+        SCOPED_TRACE(french.utf8_string());
+        EXPECT_EQ(places, 1);
+        EXPECT_NE(french.Find("%s"), wxNOT_FOUND);
+        for (const auto& [language, text] : translations)
+        {
+            EXPECT_EQ(text.Freq('%'), 1) << language;
+            EXPECT_NE(text.Find("%s"), wxNOT_FOUND) << language;
         }
     }
 }
@@ -195,8 +219,9 @@ TEST_F(DictionaryTest, TranslateShownFindsTheRowOfAShownText)
 TEST_F(DictionaryTest, AddTranslationNeverOverwrites)
 {
     TranslationDictionary d = BuildDictionary();
+    const std::size_t rows = d.size();
     AddTranslation(d, L"Ouvrir", L"Unlock", L"Desbloquear");
-    EXPECT_EQ(d.size(), 79u);
+    EXPECT_EQ(d.size(), rows);
     SetCurrentLanguage(kEnglish);
     EXPECT_EQ(Translate(d, L"Ouvrir"), wxString(L"Open"));
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/editor_rules.h"
 
+#include "model/food_search.h"
 #include "model/food_table.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +99,44 @@ TEST(EditorRules, NormalisationCapitalisesAndCutsTrailingBlanksOnly)
     {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(NormaliseFoodName(c.typed), wxString(c.expected));
+    }
+}
+
+// A name typed in the editor calls up its food as written (normalised) first, then the
+// one food of that name but for case, accents and punctuation; otherwise it is new.
+TEST(EditorRules, ANameCallsUpTheFoodItEqualsButForCaseAndAccents)
+{
+    struct Case
+    {
+        const char* name;
+        const wchar_t* typed;
+        const wchar_t* calledUp; // empty: a new food
+    };
+    const Case cases[] = {
+        {"normalised name", L"POMME", L"Pomme"},
+        {"accents", L"epinards", L"\u00C9pinards"},
+        {"accents and capitals", L"EPINARDS  ", L"\u00C9pinards"},
+        {"capitals inside the name", L"Milk, whole, cow", L"Milk, whole, Cow"},
+        {"punctuation", L"milk whole cow", L"Milk, whole, Cow"},
+        {"ligature", L"\u0153uf, dur", L"OEuf, dur"},
+        // The normalised name first, though others are equal but for case.
+        {"normalised name among equals", L"POIRE", L"Poire"},
+        // Two other names equal but for case and accents: none is chosen.
+        {"several equal", L"peche", L""},
+        {"only a beginning", L"epin", L""},
+        {"no such food", L"Kiwi", L""},
+        {"empty", L"", L""},
+    };
+    FoodTable catalogue;
+    for (const wchar_t* name : {L"Pomme", L"\u00C9pinards", L"Milk, whole, Cow", L"OEuf, dur", L"Poire",
+                                L"poire", L"POIRE ", L"P\u00EAche", L"p\u00EAch\u00E9"})
+        catalogue.Insert(name, NutrientValues{});
+    FoodSearch search;
+    search.Follow(catalogue);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FoodCalledUpBy(catalogue, search, c.typed), wxString(c.calledUp));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace
@@ -187,4 +188,39 @@ TEST(FoodTable, LastStartingWithFindsTheLastNameOfThePrefix)
     }
     const FoodTable empty;
     EXPECT_TRUE(empty.LastStartingWith(L"P") == empty.end());
+}
+
+// What is worked out from the names of a table (the search over them) is worked out
+// again when this stamp changes.
+TEST(FoodTable, NamesStampChangesWithTheNamesOnly)
+{
+    FoodTable table;
+    table.Insert(L"Pomme", NutrientValues{});
+    auto stamp = table.NamesStamp();
+    const auto changes = [&table, &stamp] {
+        const bool changed = table.NamesStamp() != stamp;
+        stamp = table.NamesStamp();
+        return changed;
+    };
+    EXPECT_FALSE(table.Insert(L"Pomme", NutrientValues{}));
+    table.Find(L"Pomme")->carbohydrate = 12.0f;
+    table.AccessOrCreate(L"Pomme").fat = 1.0f;
+    EXPECT_EQ(table.Erase(L"Poire"), 0u);
+    EXPECT_FALSE(changes()) << "values changed, no name";
+    table.Insert(L"Abricot", NutrientValues{});
+    EXPECT_TRUE(changes()) << "insert";
+    table.Insert(L"Zeste", NutrientValues{});
+    EXPECT_TRUE(changes()) << "insert at the end";
+    table.AccessOrCreate(L"Kiwi");
+    EXPECT_TRUE(changes()) << "access-or-create";
+    table.Erase(L"Kiwi");
+    EXPECT_TRUE(changes()) << "erase";
+    FoodTable copy = table;
+    EXPECT_NE(copy.NamesStamp(), table.NamesStamp()) << "a copy has nodes of its own";
+    FoodTable moved = std::move(copy);
+    EXPECT_NE(moved.NamesStamp(), copy.NamesStamp());
+    table = moved;
+    EXPECT_TRUE(changes()) << "assigned";
+    table.Clear();
+    EXPECT_TRUE(changes()) << "cleared";
 }

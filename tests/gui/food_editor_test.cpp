@@ -8,6 +8,7 @@
 #include "editor/fiche_edition.h"
 #include "files/food_file.h"
 #include "model/food_table.h"
+#include "ui/name_completion.h"
 
 #include <wx/button.h>
 #include <wx/combobox.h>
@@ -232,6 +233,71 @@ TEST_F(FoodEditorTest, TypedNamesAreNormalisedBeforeTheLookUp)
     EXPECT_EQ(m_editor->EditedFood(), kFoods[1]);
     EXPECT_EQ(m_editor->Mode(), EditorMode::Browse);
 }
+
+// A name equal to one food of the catalogue but for case, accents and punctuation calls
+// that food up rather than starting a new one beside it; the name as normalised, when
+// the catalogue has it, still comes first.
+TEST_F(FoodEditorTest, ANameCallsUpTheFoodItEqualsButForCaseAndAccents)
+{
+    struct Case
+    {
+        const wchar_t* typed;
+        EditorMode mode;
+        const wchar_t* current;
+    };
+    const Case cases[] = {
+        {L"epinards", EditorMode::Browse, L"\u00C9pinards"},
+        {L"Milk, whole, cow", EditorMode::Browse, L"Milk, whole, Cow"},
+        {L"milk whole cow", EditorMode::Browse, L"Milk, whole, Cow"},
+        {L"b\u0153uf", EditorMode::Browse, L"Boeuf"},
+        {L"POMME", EditorMode::Browse, L"Pomme"}, // though "pomme" is equal too
+        {L"p\u00D4mme", EditorMode::NewFood, L"P\u00F4mme"}, // two foods equal: a new one
+        {L"epinard", EditorMode::NewFood, L"Epinard"},
+    };
+    std::vector<FoodEntry> foods = kFoods;
+    foods.push_back(FoodEntry(L"\u00C9pinards", 1, 3, 0, 100, 5));
+    foods.push_back(FoodEntry("Milk, whole, Cow", 5, 3, 3, 100, 1));
+    foods.push_back(FoodEntry("Boeuf", 0, 26, 15, 100, 0));
+    foods.push_back(FoodEntry("pomme", 1, 1, 1, 100, 4));
+    Open(foods);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(wxString(c.typed).utf8_string());
+        CallUp("Zero");
+        CallUp(c.typed);
+        EXPECT_EQ(m_editor->Mode(), c.mode);
+        EXPECT_EQ(m_editor->EditedFood().GetName(), wxString(c.current));
+    }
+    EXPECT_EQ(Entries(Catalogue()).size(), foods.size()) << "calling up adds no food";
+}
+
+#if wxUSE_UIACTIONSIMULATOR
+// The list under the name field calls up the very name chosen, not its normalised form.
+TEST_F(FoodEditorTest, TheListUnderTheNameFieldCallsUpTheNameChosen)
+{
+    std::vector<FoodEntry> foods = kFoods;
+    foods.push_back(FoodEntry("pomme", 1, 1, 1, 100, 4));
+    Open(foods);
+    m_editor->Raise(); // the keyboard for good (see the chooser's test)
+    NameCompletion* list = m_editor->NameFieldCompletion();
+    ASSERT_NE(list, nullptr);
+    wxTextCtrl* field = m_editor->NameField();
+    field->SetFocus();
+    field->SelectAll();
+    ASSERT_TRUE(WaitFor([field] { return field->HasFocus(); }));
+    wxUIActionSimulator sim;
+    sim.Text("pomm");
+    ASSERT_TRUE(WaitFor([list] { return list->IsShown(); }));
+    EXPECT_EQ(list->Rows(), (std::vector<wxString>{L"Pomme", L"pomme"}));
+    sim.Char(WXK_DOWN);
+    sim.Char(WXK_DOWN);
+    sim.Char(WXK_RETURN);
+    ASSERT_TRUE(WaitFor([this] { return m_editor->EditedFood().GetName() == "pomme"; }));
+    EXPECT_EQ(m_editor->EditedFood(), foods.back());
+    EXPECT_EQ(m_editor->Mode(), EditorMode::Browse);
+    EXPECT_EQ(field->GetValue(), "pomme");
+}
+#endif
 
 TEST_F(FoodEditorTest, ValuesAreCutAt99_99AndBadTextRestoresTheValue)
 {
@@ -494,6 +560,7 @@ TEST_F(FoodEditorTest, ANameStoredAsAnotherFoodsIsRefused)
         FoodEntry("Abricot", 10, 1, 0, 100, 4),
         FoodEntry("Amaranth seed, black", 65, 14, 7, 100, 2),
         FoodEntry("Boeuf", 0, 26, 15, 100, 0),
+        FoodEntry(L"Caf\u00E9 1EUR", 0, 0, 0, 100, 6),
         FoodEntry("Pomme, pulpe et peau, crue", 12, 0.3f, 0.2f, 100, 4),
     };
     struct Case
@@ -505,7 +572,9 @@ TEST_F(FoodEditorTest, ANameStoredAsAnotherFoodsIsRefused)
     };
     const Case cases[] = {
         {"added, cut alike", false, L"Pomme, pulpe et peau, cuite", L"Pomme, pulpe et peau, crue"},
-        {"added, spelt alike", false, L"B\u0153uf", L"Boeuf"},
+        // (B\u0153uf, stored as Boeuf, would call up Boeuf: the same name but for its
+        // ligature.)
+        {"added, spelt alike", false, L"Caf\u00E9 1\u20AC", L"Caf\u00E9 1EUR"},
         {"renamed, longer than a name of 20", true, L"amaranth seed, black and white",
          L"Amaranth seed, black"},
         {"renamed, cut alike", true, L"POMME, PULPE ET PEAU, CUITE", L"Pomme, pulpe et peau, crue"},

@@ -418,9 +418,9 @@ TEST_F(MainFrameTest, PlusDoesNothingInChoosingMode)
     EXPECT_EQ(CurrentFood(), before);
 }
 
-// Enter chooses the food whose name was typed exactly, whatever its capitals;
-// otherwise the last name that begins with the typed text capitalised. The chooser
-// shows the food chosen.
+// Enter chooses the food whose name was typed exactly, whatever its capitals; then a
+// name equal to it but for case, accents and punctuation; otherwise the last name that
+// begins with the typed text capitalised. The chooser shows the food chosen.
 TEST_F(MainFrameTest, EnterInTheChooserChoosesTheTypedNameOrTheLastCapitalisedMatch)
 {
     WriteCatalogueFile(DataFile("defaut.sapd"),
@@ -447,9 +447,11 @@ TEST_F(MainFrameTest, EnterInTheChooserChoosesTheTypedNameOrTheLastCapitalisedMa
         {L"pain", L"pain"},                   // typed exactly, though capitalised it is "Pain"
         {L"pain  ", L"pain"},
         {L"Coconut Water", L"Coconut Water"}, // capitalised it would be "Coconut water"
-        {L"coconut water", nullptr},
+        {L"coconut water", L"Coconut Water"}, // equal but for capitals
         {L"coco", L"Coconut Water"},
         {L"\u00C9PI", L"\u00C9pinards crus"},
+        {L"epinards", L"\u00C9pinards"},     // equal but for the accent: not "... crus"
+        {L"EPINARDS, CRUS!", L"\u00C9pinards crus"},
         {L"e", L"Equilibre"},                 // the balance food, added after the file
         {L"z", L"Zeste"},
     };
