@@ -2,8 +2,8 @@
 #include "cli/foods_commands.h"
 
 #include "cli/food_check.h"
-#include "cli/food_csv.h"
-#include "cli/food_csv_vocabulary.h"
+#include "files/food_csv.h"
+#include "files/food_csv_vocabulary.h"
 #include "files/file_replacement.h"
 #include "model/food_table.h"
 #include "model/nutrients.h"

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a food table and checking every line of it before anything is written.
-#include "cli/food_csv.h"
+#include "files/food_csv.h"
 
-#include "cli/food_csv_records.h"
-#include "cli/food_csv_values.h"
-#include "cli/food_csv_vocabulary.h"
-#include "cli/text_encoding.h"
+#include "files/food_csv_records.h"
+#include "files/food_csv_values.h"
+#include "files/food_csv_vocabulary.h"
+#include "text/text_encoding.h"
 #include "files/food_file.h"
 #include "model/nutrients.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue written out as a CSV table.
-#include "cli/food_csv.h"
+#include "files/food_csv.h"
 
-#include "cli/food_csv_vocabulary.h"
+#include "files/food_csv_vocabulary.h"
 
 #include <csv.h>
 

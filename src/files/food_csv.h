@@ -5,7 +5,7 @@
 // table read in with every check made before anything is written (food_csv_import.cpp),
 // UTF-8 or Windows-1252, in the notations published food tables use.
 
-#include "cli/food_csv_vocabulary.h"
+#include "files/food_csv_vocabulary.h"
 #include "files/food_file.h"
 #include "i18n/translation_dictionary.h"
 #include "model/food_table.h"
