@@ -286,14 +286,13 @@ void FicheEdition::WarnIfFoodFileChangesName(const wxString& name)
     wxMessageBox(T(kNameKeptBadlyMessage), "Message", wxOK | wxCENTRE);
 }
 
-bool FicheEdition::RefuseNameStoredAlike(const wxString& name, const wxString& renamed)
+bool FicheEdition::RefuseNameStoredAlike(const FoodNameCheck& check)
 {
     // Two names the file stores alike would come back as one food at the next reading.
-    const wxString other = FoodStoredAlike(m_catalogue, name, renamed);
-    if (other.empty())
+    if (check.refusal != FoodNameRefusal::StoredAlike)
         return false;
     wxMessageBox(T("Impossible! Le fichier d'aliments enregistrerait ce nom comme celui de : ") +
-                     other,
+                     check.other,
                  "Message", wxOK | wxCENTRE);
     return true;
 }
@@ -397,9 +396,10 @@ void FicheEdition::ChangeValue(Nutrient nutrient, wxTextCtrl* field)
 void FicheEdition::OnAdd(wxCommandEvent& /*event*/)
 {
     // Only a name the catalogue lacks can be added; its undo erases that name.
-    if (m_catalogue.Contains(m_editedFood.GetName()))
+    const FoodNameCheck check = CheckNewFoodName(m_catalogue, m_editedFood.GetName());
+    if (check.refusal == FoodNameRefusal::Empty || check.refusal == FoodNameRefusal::Taken)
         return;
-    if (RefuseNameStoredAlike(m_editedFood.GetName(), wxString()))
+    if (RefuseNameStoredAlike(check))
         return;
     SaveBackup(EditorUndo::UndoAdd);
     m_editedFood.SetQuantityField(100.0f);
@@ -438,13 +438,14 @@ void FicheEdition::OnRename(wxCommandEvent& /*event*/)
 {
     const wxString oldName = m_nameField->GetLineText(0);
     const wxString newName = NormaliseFoodName(m_newNameField->GetLineText(0));
-    if (newName.empty() || m_catalogue.Contains(newName))
+    const FoodNameCheck check = CheckNewFoodName(m_catalogue, newName, oldName);
+    if (check.refusal == FoodNameRefusal::Empty || check.refusal == FoodNameRefusal::Taken)
     {
         wxMessageBox(T(L"Impossible! existe d\u00E9j\u00E0!"), "Message", wxOK | wxCENTRE);
         SetMode(EditorMode::Browse);
         return;
     }
-    if (RefuseNameStoredAlike(newName, oldName))
+    if (RefuseNameStoredAlike(check))
     {
         SetMode(EditorMode::Browse);
         return;
