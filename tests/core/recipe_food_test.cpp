@@ -4,7 +4,9 @@
 
 #include "editor/recipe_food.h"
 
+#include "files/meal_file.h"
 #include "model/food_table.h"
+#include "model/nutrients.h"
 
 #include <gtest/gtest.h>
 
@@ -115,4 +117,23 @@ TEST(RecipeFood, RefusalsSayWhatTheCallerNeeds)
     chosen.Insert(FoodEntry(L"Pomme", 0, 0, 0, 0, 7));
     for (const FoodTable& meal : {FoodTable(), chosen})
         EXPECT_EQ(MakeRecipeFood(meal, catalogue, L"", 2, 0).refusal, RecipeRefusal::EmptyMeal);
+}
+
+// The README's day: the dinner's gratin is the food its recipe makes in the 1,450 g of
+// the baked dish, put into the dinner at 250 g as the program composes a meal.
+TEST(RecipeFood, TheExampleDinnersGratinIsItsRecipe)
+{
+    const MealFile recipe = ReadMealFile(wxString::FromUTF8(SAPIDORA_EXAMPLES "/gratin-dauphinois.csv"));
+    const MealFile dinner = ReadMealFile(wxString::FromUTF8(SAPIDORA_EXAMPLES "/diner.csv"));
+    ASSERT_EQ(recipe.outcome.status, MealFileStatus::Done);
+    ASSERT_EQ(dinner.outcome.status, MealFileStatus::Done);
+    EXPECT_EQ(MealWeight(recipe.meal), 1820.0f);
+    const RecipeFood dish = MakeRecipeFood(recipe.meal, FoodTable(), L"Gratin dauphinois", 2, 1450);
+    ASSERT_EQ(dish.refusal, RecipeRefusal::None);
+    FoodEntry eaten = dish.food;
+    SetQuantity(eaten, 0.0f); // chosen
+    SetQuantity(eaten, 250);  // and given its quantity
+    const NutrientValues* inDinner = dinner.meal.Find(L"Gratin dauphinois");
+    ASSERT_NE(inDinner, nullptr);
+    EXPECT_EQ(*inDinner, eaten.GetValues());
 }
