@@ -211,23 +211,45 @@ void MealReader::Row()
     if (!Group(v.group) || !Nutrient(kFieldCarbohydrate, v.carbohydrate) || !Nutrient(kFieldProtein, v.protein) ||
         !Nutrient(kFieldFat, v.fat) || !Quantity(v.quantity))
         return;
-    if (v.carbohydrate + v.protein + v.fat > v.quantity * kRoundingAllowance)
+    // The bytes are UTF-8 here, whatever the file's encoding was.
+    const wxString name = wxString::FromUTF8(nameText.data(), nameText.size());
+    NutrientValues* earlier = meal.Find(name);
+    NutrientValues food = v;
+    if (earlier)
+    {
+        // The same food twice is one food of both quantities, in the group it came in.
+        food = *earlier;
+        food.carbohydrate += v.carbohydrate;
+        food.protein += v.protein;
+        food.fat += v.fat;
+        food.quantity += v.quantity;
+        const struct
+        {
+            FoodCsvField field;
+            float value;
+        } sums[] = {{kFieldCarbohydrate, food.carbohydrate},
+                    {kFieldProtein, food.protein},
+                    {kFieldFat, food.fat},
+                    {kFieldQuantity, food.quantity}};
+        for (const auto& added : sums)
+            if (!std::isfinite(added.value))
+            {
+                // Beyond single precision once added: this line's value is one too many.
+                Problem(MealProblemKind::NotFinite, added.field, Cell(added.field));
+                return;
+            }
+    }
+    // Checked on the food as the meal holds it, so that it reads back from the meal's
+    // own file alike.
+    if (food.carbohydrate + food.protein + food.fat > food.quantity * kRoundingAllowance)
     {
         Problem(MealProblemKind::OverQuantity);
         return;
     }
-    // The bytes are UTF-8 here, whatever the file's encoding was.
-    const wxString name = wxString::FromUTF8(nameText.data(), nameText.size());
-    if (NutrientValues* earlier = meal.Find(name))
-    {
-        // The same food twice is one food of both quantities, in the group it came in.
-        earlier->carbohydrate += v.carbohydrate;
-        earlier->protein += v.protein;
-        earlier->fat += v.fat;
-        earlier->quantity += v.quantity;
-    }
+    if (earlier)
+        *earlier = food;
     else
-        meal.Insert(name, v);
+        meal.Insert(name, food);
 }
 
 bool HasListedValues(const NutrientValues& values)

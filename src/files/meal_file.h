@@ -41,7 +41,8 @@ enum class MealProblemKind
     BadGroup,        ///< a group that is neither a whole number nor a group name (text)
     MissingValue,    ///< a value of field not given ("", "-", "nd"...)
     NotANumber,      ///< a value of field (text) that is not a number
-    NotFinite,       ///< a value of field (text) that single precision cannot hold
+    NotFinite,       ///< a value of field (text) that single precision cannot hold, alone
+                     ///< or added to the same food's on an earlier line
     Negative,        ///< a nutrient (field, text) below 0
     NoQuantity,      ///< a quantity (text) that is not above 0 g
     OverQuantity,    ///< carbohydrate, protein and fat that come to more than the quantity

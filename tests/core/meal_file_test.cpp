@@ -255,6 +255,9 @@ TEST(MealFile, WhatIsNoMealIsRefusedWithWhatIsWrong)
          Problem(MealProblemKind::MissingValue, 2, kFieldQuantity, "")},
         {"more nutrients than food", std::string(kHeader) + row + "60,30,20,100\r\n",
          Problem(MealProblemKind::OverQuantity, 2)},
+        {"the same food twice, beyond single precision together",
+         std::string(kHeader) + row + "3e38,0,0,3e38\r\n" + row + "1,0,0,3e38\r\n",
+         Problem(MealProblemKind::NotFinite, 3, kFieldQuantity, "3e38")},
     };
     for (const Case& c : cases)
     {
