@@ -286,13 +286,14 @@ void FicheEdition::WarnIfFoodFileChangesName(const wxString& name)
     wxMessageBox(T(kNameKeptBadlyMessage), "Message", wxOK | wxCENTRE);
 }
 
-bool FicheEdition::RefuseNameStoredAlike(const FoodNameCheck& check)
+bool FicheEdition::RefuseNameStoredAlike(const wxString& name, const wxString& renamed)
 {
     // Two names the file stores alike would come back as one food at the next reading.
-    if (check.refusal != FoodNameRefusal::StoredAlike)
+    const wxString other = FoodStoredAlike(m_catalogue, name, renamed);
+    if (other.empty())
         return false;
     wxMessageBox(T("Impossible! Le fichier d'aliments enregistrerait ce nom comme celui de : ") +
-                     check.other,
+                     other,
                  "Message", wxOK | wxCENTRE);
     return true;
 }
@@ -396,10 +397,9 @@ void FicheEdition::ChangeValue(Nutrient nutrient, wxTextCtrl* field)
 void FicheEdition::OnAdd(wxCommandEvent& /*event*/)
 {
     // Only a name the catalogue lacks can be added; its undo erases that name.
-    const FoodNameCheck check = CheckNewFoodName(m_catalogue, m_editedFood.GetName());
-    if (check.refusal == FoodNameRefusal::Empty || check.refusal == FoodNameRefusal::Taken)
+    if (m_catalogue.Contains(m_editedFood.GetName()))
         return;
-    if (RefuseNameStoredAlike(check))
+    if (RefuseNameStoredAlike(m_editedFood.GetName(), wxString()))
         return;
     SaveBackup(EditorUndo::UndoAdd);
     m_editedFood.SetQuantityField(100.0f);
@@ -438,14 +438,13 @@ void FicheEdition::OnRename(wxCommandEvent& /*event*/)
 {
     const wxString oldName = m_nameField->GetLineText(0);
     const wxString newName = NormaliseFoodName(m_newNameField->GetLineText(0));
-    const FoodNameCheck check = CheckNewFoodName(m_catalogue, newName, oldName);
-    if (check.refusal == FoodNameRefusal::Empty || check.refusal == FoodNameRefusal::Taken)
+    if (newName.empty() || m_catalogue.Contains(newName))
     {
         wxMessageBox(T(L"Impossible! existe d\u00E9j\u00E0!"), "Message", wxOK | wxCENTRE);
         SetMode(EditorMode::Browse);
         return;
     }
-    if (RefuseNameStoredAlike(check))
+    if (RefuseNameStoredAlike(newName, oldName))
     {
         SetMode(EditorMode::Browse);
         return;

@@ -125,9 +125,9 @@ private:
     void RefreshControls(const FoodEntry& entry);
     void PlaceControls();
     void ChangeValue(Nutrient nutrient, wxTextCtrl* field);
-    /// Tells the user, and returns true, when the check found that a food file would
-    /// store the name as that of another food.
-    bool RefuseNameStoredAlike(const FoodNameCheck& check);
+    /// Tells the user, and returns true, when a food file would store name as that of
+    /// another food than the one named renamed.
+    bool RefuseNameStoredAlike(const wxString& name, const wxString& renamed);
     /// Tells the user, once per name, that a food file will not keep this name as
     /// it is (too long, or characters outside ISO 8859-1).
     void WarnIfFoodFileChangesName(const wxString& name);
