@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/food_check.h"
 
-#include "cli/food_csv.h"
+#include "files/food_csv.h"
 #include "model/food_table.h"
 
 #include <cmath>

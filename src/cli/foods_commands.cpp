@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/foods_commands.h"
 
+#include "balance/balance_text.h"
 #include "cli/food_check.h"
-#include "cli/food_csv.h"
-#include "cli/food_csv_vocabulary.h"
+#include "files/food_csv.h"
+#include "files/food_csv_vocabulary.h"
 #include "files/file_replacement.h"
+#include "files/meal_file.h"
+#include "i18n/language.h"
 #include "model/food_table.h"
+#include "model/meals.h"
 #include "model/nutrients.h"
 
 #include <CLI/CLI.hpp>
@@ -475,6 +479,139 @@ const char* const kConvertHelp =
     "\n"
     "exit status: 0 success, 1 FILE cannot be read or OUT written, 2 bad arguments.\n";
 
+// meal -----------------------------------------------------------------------------
+
+void DeclareMeal(CLI::App& parser, FoodsArguments& arguments)
+{
+    parser.add_option("--unit", arguments.unit)->check(CLI::IsMember({"kJ", "kcal"}));
+    parser.add_option("--basis", arguments.basis)->check(CLI::IsMember({"energy", "mass"}));
+    parser.add_option("FILE", arguments.files)->required();
+}
+
+// "name, group, ... and quantity"
+std::string FieldList(const std::vector<FoodCsvField>& fields)
+{
+    std::string list;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+    {
+        if (i > 0)
+            list += i + 1 == fields.size() ? " and " : ", ";
+        list += FieldWhat(fields[i]);
+    }
+    return list;
+}
+
+// What makes a file no meal, after "not a meal: ".
+std::string MealProblemText(const MealProblem& problem)
+{
+    const std::string what = FieldWhat(problem.field);
+    const std::string quoted = "\"" + problem.text + "\"";
+    switch (problem.kind)
+    {
+    case MealProblemKind::None:
+        break;
+    case MealProblemKind::NotText:
+        return "it is not text";
+    case MealProblemKind::FoodFile:
+        return "it is a food file";
+    case MealProblemKind::Empty:
+        return "it is empty";
+    case MealProblemKind::MissingColumns:
+        return std::string(problem.missing.size() == 1 ? "no column for the " : "no columns for the ") +
+               FieldList(problem.missing);
+    case MealProblemKind::SameFieldTwice:
+        return "two columns are the " + what;
+    case MealProblemKind::BrokenQuotes:
+        return "the quotes do not pair up";
+    case MealProblemKind::FieldCount:
+        return "not as many fields as the header has";
+    case MealProblemKind::NoName:
+        return "no name";
+    case MealProblemKind::BadGroup:
+        return problem.text.empty() ? "no group" : "group " + quoted + " is neither a code nor a group name";
+    case MealProblemKind::MissingValue:
+        return "no " + what;
+    case MealProblemKind::NotANumber:
+        return what + " " + quoted + " is not a number";
+    case MealProblemKind::NotFinite:
+        return what + " " + quoted + " is not a finite single-precision number";
+    case MealProblemKind::Negative:
+        return what + " " + problem.text + " is negative";
+    case MealProblemKind::NoQuantity:
+        return "quantity " + problem.text + " is not above 0 g";
+    case MealProblemKind::OverQuantity:
+        return "carbohydrate, protein and fat come to more than the quantity";
+    }
+    return std::string();
+}
+
+// One line on the error stream for what kept a meal file from being read.
+void TellMealFailure(const std::string& file, const MealFileOutcome& outcome, std::ostream& err)
+{
+    err << "sapidora-foods: " << file;
+    if (outcome.status != MealFileStatus::NotAMeal)
+    {
+        err << ": cannot be read: " << std::strerror(outcome.error) << '\n';
+        return;
+    }
+    // A line of a table that is a meal but for that line needs no word on what a meal is.
+    const bool wholeFile = outcome.problem.line <= 1 && outcome.problem.kind != MealProblemKind::BrokenQuotes;
+    if (outcome.problem.line != 0)
+        err << ':' << outcome.problem.line;
+    err << ": not a meal: " << MealProblemText(outcome.problem);
+    if (wholeFile)
+        err << " (a meal is a CSV table with the columns "
+            << FieldList({std::begin(kMealColumns), std::end(kMealColumns)}) << ", as Sapidora saves it)";
+    err << '\n';
+}
+
+int RunMeal(const FoodsArguments& arguments, const FoodsStreams& streams)
+{
+    EnergyUnit() = arguments.unit == "kcal" ? kUnitKcal : kUnitKJ;
+    PercentageBasis() = arguments.basis == "mass" ? kBasisMass : kBasisEnergy;
+    LanguageFromEnvironment(); // as the program starts
+    FoodTable meal;
+    for (const std::string& file : arguments.files)
+    {
+        const MealFile read = ReadMealFile(FileNameArgument(file));
+        if (read.outcome.status != MealFileStatus::Done)
+        {
+            TellMealFailure(file, read.outcome, streams.err);
+            return kFoodsDataProblem;
+        }
+        AddMeal(meal, read.meal);
+    }
+    streams.out << BalanceText(meal, kAllGroups, BalanceHeader(false /* the meal */, wxString())).utf8_string();
+    return kFoodsSuccess;
+}
+
+const char* const kMealHelp =
+    "Prints the balance of the meal in the meal file FILE as the meal balance\n"
+    "window shows it for all groups, in the language LANG selects as the program\n"
+    "does at start (French unless it begins with \"en\" or \"es\"): a header line,\n"
+    "the columns' names, one line per food with its carbohydrate, protein, fat and\n"
+    "quantity in grams, then the meal's totals, the shares of carbohydrate, protein\n"
+    "and fat and the energy; fields are separated by tabs. Several files are added\n"
+    "up into one meal as the program adds a meal file to the meal being composed,\n"
+    "the same food twice adding its quantities: the balance of a day of meals.\n"
+    "\n"
+    "A meal file is a CSV table as the program saves meals and \"export\" writes\n"
+    "food tables, with the columns name, group (or group_name), carbohydrate,\n"
+    "protein, fat and quantity, the nutrients being those of the quantity. It may\n"
+    "be saved again by a spreadsheet: UTF-8 or Windows-1252, fields separated by\n"
+    "commas, semicolons or tabs, numbers with a decimal point or comma, headers in\n"
+    "French, English or Spanish, all found from the file itself. A file that is no\n"
+    "meal (another table, a food file, a picture) is refused with what is wrong.\n"
+    "\n"
+    "options:\n"
+    "  --unit kJ|kcal        unit of the energy (default kJ)\n"
+    "  --basis energy|mass   shares of the energy or of the nutrient mass\n"
+    "                        (default energy)\n"
+    "  --help                show this help and exit\n"
+    "\n"
+    "exit status: 0 success, 1 a FILE that cannot be read or is no meal (or the\n"
+    "balance cannot be written), 2 bad arguments.\n";
+
 // The parser and its output ----------------------------------------------------------
 
 void PrintUsage(std::ostream& stream, const FoodsSubcommand* only)
@@ -509,6 +646,7 @@ const std::vector<FoodsSubcommand>& FoodsSubcommands()
          kImportHelp, DeclareImport, RunImport},
         {"check", "check FILE", kCheckHelp, DeclareCheck, RunCheck},
         {"convert", "convert -o OUT FILE", kConvertHelp, DeclareConvert, RunConvert},
+        {"meal", "meal [--unit kJ|kcal] [--basis energy|mass] FILE...", kMealHelp, DeclareMeal, RunMeal},
     };
     return table;
 }

@@ -25,6 +25,7 @@ constexpr int kFoodsBadUsage = 2;
 struct FoodsArguments
 {
     std::string file;
+    std::vector<std::string> files; ///< of the commands that take several
     std::string output;
     std::string unit = "kJ";
     std::string basis = "energy";

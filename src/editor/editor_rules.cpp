@@ -137,3 +137,15 @@ wxString FoodStoredAlike(const FoodTable& catalogue, const wxString& name, const
             return it.Name();
     return wxString();
 }
+
+FoodNameCheck CheckNewFoodName(const FoodTable& catalogue, const wxString& name, const wxString& renamed)
+{
+    FoodNameCheck check;
+    if (name.empty())
+        check.refusal = FoodNameRefusal::Empty;
+    else if (catalogue.Contains(name))
+        check.refusal = FoodNameRefusal::Taken;
+    else if (!(check.other = FoodStoredAlike(catalogue, name, renamed)).empty())
+        check.refusal = FoodNameRefusal::StoredAlike;
+    return check;
+}

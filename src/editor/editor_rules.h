@@ -87,3 +87,24 @@ bool FoodFileKeepsName(const wxString& name);
 /// the two would come back as one food. Empty when there is none.
 wxString FoodStoredAlike(const FoodTable& catalogue, const wxString& name,
                          const wxString& except = wxString());
+
+/// Why a name cannot be given to a food of the catalogue.
+enum class FoodNameRefusal
+{
+    None,
+    Empty,       ///< nothing but blanks was typed
+    Taken,       ///< the catalogue holds a food of that very name
+    StoredAlike, ///< a food file would store it as the name of another food (other)
+};
+
+struct FoodNameCheck
+{
+    FoodNameRefusal refusal = FoodNameRefusal::None;
+    wxString other; ///< StoredAlike: the food whose name the file would store alike
+};
+
+/// The editor's refusals of a name (already normalised, NormaliseFoodName) for a food
+/// added to the catalogue, or given to the food named renamed: empty, taken, or stored
+/// alike with another food's (FoodStoredAlike), in that order.
+FoodNameCheck CheckNewFoodName(const FoodTable& catalogue, const wxString& name,
+                               const wxString& renamed = wxString());

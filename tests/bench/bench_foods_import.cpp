@@ -11,7 +11,7 @@
 // checks that each file written is byte for byte what WriteFoodFile writes for the
 // table ImportFoodCsv reads.
 
-#include "cli/food_csv.h"
+#include "files/food_csv.h"
 #include "cli/foods_commands.h"
 #include "files/food_file.h"
 

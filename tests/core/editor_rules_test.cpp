@@ -271,3 +271,35 @@ TEST(EditorRules, FindsTheFoodANameWouldBeStoredAs)
         EXPECT_EQ(FoodStoredAlike(catalogue, c.typed, c.except), wxString(c.alike));
     }
 }
+
+// The refusals the editor makes of a name, shared with a food made from a meal.
+TEST(EditorRules, NewNamesAreRefusedWhenEmptyTakenOrStoredAlike)
+{
+    FoodTable catalogue;
+    for (const wchar_t* name : {L"Pomme, pulpe et peau, crue", L"Boeuf"})
+        catalogue.Insert(FoodEntry(name, 1, 1, 1, 100, 2));
+    struct Case
+    {
+        const char* name;
+        const wchar_t* typed;
+        const wchar_t* renamed;
+        FoodNameRefusal refusal;
+        const wchar_t* other;
+    };
+    const Case cases[] = {
+        {"a new name", L"Pomme", L"", FoodNameRefusal::None, L""},
+        {"empty", L"", L"", FoodNameRefusal::Empty, L""},
+        {"taken", L"Boeuf", L"", FoodNameRefusal::Taken, L""},
+        {"renamed to itself", L"Boeuf", L"Boeuf", FoodNameRefusal::Taken, L""},
+        {"stored alike", L"B\u0153uf", L"", FoodNameRefusal::StoredAlike, L"Boeuf"},
+        {"stored alike with the food being renamed", L"Pomme, pulpe et peau, cuite", L"Pomme, pulpe et peau, crue",
+         FoodNameRefusal::None, L""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const FoodNameCheck check = CheckNewFoodName(catalogue, c.typed, c.renamed);
+        EXPECT_EQ(check.refusal, c.refusal);
+        EXPECT_EQ(check.other, wxString(c.other));
+    }
+}

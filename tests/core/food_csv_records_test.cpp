@@ -2,7 +2,7 @@
 // The name fields the import builds from a table's UTF-8 text without the toolkit's
 // strings, held against what the toolkit's way (wxString, StoredName, EncodeName) gives.
 
-#include "cli/food_csv_records.h"
+#include "files/food_csv_records.h"
 #include "files/food_file.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // The CSV and file subcommands of sapidora-foods, run in-process on small tables.
 
 #include "cli/food_check.h"
-#include "cli/food_csv.h"
+#include "files/food_csv.h"
 #include "cli/foods_commands.h"
 
 #include "files/food_file.h"

@@ -2,8 +2,8 @@
 // One value of a food table in the notations published tables use, and the two
 // encodings tables come in.
 
-#include "cli/food_csv_values.h"
-#include "cli/text_encoding.h"
+#include "files/food_csv_values.h"
+#include "text/text_encoding.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Which field a table's header names, and which group a group name stands for.
 
-#include "cli/food_csv_vocabulary.h"
+#include "files/food_csv_vocabulary.h"
 
 #include <gtest/gtest.h>
 

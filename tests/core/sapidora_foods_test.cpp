@@ -71,8 +71,10 @@ protected:
     }
 
     // Runs the program in the test's folder with its output in files, so a long
-    // listing cannot block a pipe.
-    Result Run(const std::vector<std::string>& args, std::string outPath = std::string()) const
+    // listing cannot block a pipe; environment holds NAME=VALUE settings for it, or a
+    // NAME to leave out.
+    Result Run(const std::vector<std::string>& args, std::string outPath = std::string(),
+               const std::vector<std::string>& environment = {}) const
     {
         const bool ownOutput = outPath.empty();
         if (ownOutput)
@@ -95,6 +97,14 @@ protected:
             ::dup2(err, 2);
             if (::chdir(dir.c_str()) != 0)
                 ::_exit(126);
+            for (const std::string& setting : environment)
+            {
+                const std::size_t equals = setting.find('=');
+                if (equals == std::string::npos)
+                    ::unsetenv(setting.c_str());
+                else
+                    ::setenv(setting.substr(0, equals).c_str(), setting.substr(equals + 1).c_str(), 1);
+            }
             ::execv(argv[0], argv.data());
             ::_exit(127);
         }
@@ -364,8 +374,10 @@ TEST_F(SapidoraFoodsTest, UnwritableListingFails)
 }
 
 // The README's worked examples run as written: each table it shows is saved under the
-// name the text gives it (in the encoding the text says), each command it shows runs
-// in that folder, and prints exactly what the README shows after it.
+// name the text gives it (in the encoding the text says), or for the meals is the file
+// of the repository's examples it shows, each command it shows runs in that folder
+// (in the environment it gives, LANG=C otherwise), and prints exactly what the README
+// shows after it.
 TEST_F(SapidoraFoodsTest, ReadmeExamplesRunAsWritten)
 {
     struct Table
@@ -377,9 +389,11 @@ TEST_F(SapidoraFoodsTest, ReadmeExamplesRunAsWritten)
     {
         const char* heading;
         std::vector<Table> tables; // in the order the section shows them
+        bool examples;             // the tables are files of the repository's examples
     } sections[] = {
-        {"### Worked example: a French spreadsheet", {{"aliments.csv", false}, {"faute.csv", false}}},
-        {"### Worked example: a national food composition table", {{"table-nationale.csv", true}}},
+        {"### Worked example: a French spreadsheet", {{"aliments.csv", false}, {"faute.csv", false}}, false},
+        {"### Worked example: a national food composition table", {{"table-nationale.csv", true}}, false},
+        {"### Worked example: a day of meals and a recipe", {{"petit-dejeuner.csv", false}}, true},
     };
     const std::string readme = Slurp(SAPIDORA_README);
     ASSERT_FALSE(readme.empty());
@@ -401,6 +415,10 @@ TEST_F(SapidoraFoodsTest, ReadmeExamplesRunAsWritten)
                 blocks.back().push_back(line.substr(4));
             inBlock = code;
         }
+        if (section.examples)
+            for (const auto& example : fs::directory_iterator(SAPIDORA_EXAMPLES))
+                fs::copy_file(example.path(), dir + "/" + example.path().filename().string(),
+                              fs::copy_options::overwrite_existing);
         std::size_t tables = 0;
         std::size_t commands = 0;
         for (const std::vector<std::string>& block : blocks)
@@ -412,7 +430,14 @@ TEST_F(SapidoraFoodsTest, ReadmeExamplesRunAsWritten)
                 for (const std::string& line : block)
                     text += line + "\n";
                 const Table& table = section.tables[tables++];
-                Fixture(table.name, table.windows1252 ? InWindows1252(text) : text);
+                if (!section.examples)
+                    Fixture(table.name, table.windows1252 ? InWindows1252(text) : text);
+                else
+                {
+                    std::string file = Slurp(dir + "/" + table.name);
+                    file.erase(std::remove(file.begin(), file.end(), '\r'), file.end());
+                    EXPECT_EQ(text, file) << table.name;
+                }
                 continue;
             }
             for (std::size_t i = 0; i < block.size();)
@@ -425,9 +450,16 @@ TEST_F(SapidoraFoodsTest, ReadmeExamplesRunAsWritten)
                     shown += block[i] + "\n";
                 SCOPED_TRACE(command);
                 std::vector<std::string> args = ShellWords(command);
+                std::vector<std::string> environment = {"LANG=C"};
+                while (!args.empty() && args.front().find('=') != std::string::npos)
+                {
+                    environment.push_back(args.front());
+                    args.erase(args.begin());
+                }
+                ASSERT_FALSE(args.empty());
                 ASSERT_EQ(args.front(), "sapidora-foods");
                 args.erase(args.begin());
-                const Result r = Run(args);
+                const Result r = Run(args, std::string(), environment);
                 std::string printed = r.err + r.out; // as a terminal shows them: the notes come first
                 printed.erase(std::remove(printed.begin(), printed.end(), '\r'), printed.end());
                 EXPECT_EQ(printed, shown);
@@ -437,5 +469,81 @@ TEST_F(SapidoraFoodsTest, ReadmeExamplesRunAsWritten)
         }
         EXPECT_EQ(tables, section.tables.size());
         EXPECT_GT(commands, 0u);
+    }
+}
+
+// The meal's balance is the window's, in the language LANG selects as the program
+// does at start: English for "en...", Spanish for "es...", French for anything else.
+TEST_F(SapidoraFoodsTest, MealIsPrintedInTheLanguageOfLang)
+{
+    const std::string meal = Fixture("repas.csv", "name,group,group_name,carbohydrate,protein,fat,quantity\r\n"
+                                                  "Pomme,4,crudit\xC3\xA9s,17.4,0.45,0.3,150\r\n"
+                                                  "Baguette,2,f\xC3\xA9\x63ulents,34.2,5.34,0.78,60\r\n");
+    struct Case
+    {
+        const char* lang; // nullptr: not set
+        std::vector<std::string> lines;
+    };
+    const std::vector<std::string> french = {
+        "\xC3\x89tat du menu en cours", "nom\tGlu\tPro\tLip\tQt\xC3\xA9", "Baguette\t34.2\t 5.3\t 0.8\t60.0",
+        "Pomme\t17.4\t 0.4\t 0.3\t150.0", "", "Bilan repas pour le groupe Tous les groupes",
+        "masse\t51.6\t 5.8\t 1.1\t210.0 gr", "Pourcentage de ", "\xC3\xA9nergie\t86.3\t9.7\t4.1\t239.3 kcal"};
+    const Case cases[] = {
+        {nullptr, french},
+        {"C", french},
+        {"fr_FR.UTF-8", french},
+        {"EN_US", french}, // the program reads LANG as it is written
+        {"en_GB.UTF-8",
+         {"Current meal's state", "name\tCar\tPro\tFat\tQty", "Baguette\t34.2\t 5.3\t 0.8\t60.0",
+          "Pomme\t17.4\t 0.4\t 0.3\t150.0", "", "Meal balance for the group All groups",
+          "weight\t51.6\t 5.8\t 1.1\t210.0 gr", "Percent of ", "energy\t86.3\t9.7\t4.1\t239.3 kcal"}},
+        {"es_ES.UTF-8",
+         {"Corriente comida", "nombre\tGl\xC3\xBA\tPro\tL\xC3\xADp\tQtd", "Baguette\t34.2\t 5.3\t 0.8\t60.0",
+          "Pomme\t17.4\t 0.4\t 0.3\t150.0", "", "Equilibrio de la comida para el grupo Todos grupos",
+          "masa\t51.6\t 5.8\t 1.1\t210.0 gr", "Porcentaje de ", "energ\xC3\xAD\x61\t86.3\t9.7\t4.1\t239.3 kcal"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.lang ? c.lang : "LANG not set");
+        // LANG as the case gives it, whatever the tests run under.
+        const Result r = Run({"meal", "--unit", "kcal", meal}, std::string(),
+                             {c.lang ? std::string("LANG=") + c.lang : std::string("LANG")});
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(Lines(r.out), c.lines);
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+// A file that is no meal stops the command with one line that names it (and the line
+// of the table at fault), and prints no balance.
+TEST_F(SapidoraFoodsTest, MealRefusesWhatIsNoMealInOneLine)
+{
+    const std::string header = "name,group,group_name,carbohydrate,protein,fat,quantity\n";
+    const std::string good = Fixture("bon.csv", header + "Pomme,4,,17.4,0.45,0.3,150\n");
+    struct Case
+    {
+        const char* name;
+        std::string file;
+        std::string told; // what the line says after the file's name
+    };
+    const Case cases[] = {
+        {"a food file", Fixture("aliments.sapd", DefaultFile()), ": not a meal: it is a food file (a meal is a CSV"},
+        {"a picture", Fixture("photo.png", std::string("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16)),
+         ": not a meal: it is not text (a meal is a CSV"},
+        {"a food table", Fixture("table.csv", "Nom;Glucides;Protides;Lipides\nPomme;11,6;0,3;0,2\n"),
+         ":1: not a meal: no columns for the group and quantity (a meal is a CSV"},
+        {"a line at fault", Fixture("faute.csv", header + "Pomme,4,,17.4,0.45,0.3,150\nLait,1,,4.7,3.3,beaucoup,250\n"),
+         ":3: not a meal: fat \"beaucoup\" is not a number\n"},
+        {"a file that is not there", dir + "/absent.csv", ": cannot be read: No such file or directory\n"},
+        {"a folder", dir, ": cannot be read: Is a directory\n"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const Result r = Run({"meal", good, c.file}, std::string(), {"LC_ALL=C"});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.rfind("sapidora-foods: " + c.file + c.told, 0), 0u) << r.err;
+        EXPECT_EQ(Lines(r.err).size(), 1u) << r.err;
     }
 }

@@ -12,7 +12,7 @@
 //   (group 0-7, finite values that are not negative, 100 g, at most 100 g of
 //   nutrients, names the file gives back), and exported then imported again without
 //   --force gives the same names and the same bits (but for a name --force left empty).
-#include "cli/food_csv.h"
+#include "files/food_csv.h"
 #include "files/food_file.h"
 #include "model/food_table.h"
 

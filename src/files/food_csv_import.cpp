@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a food table and checking every line of it before anything is written.
-#include "cli/food_csv.h"
+#include "files/food_csv.h"
 
-#include "cli/food_csv_records.h"
-#include "cli/food_csv_values.h"
-#include "cli/food_csv_vocabulary.h"
-#include "cli/text_encoding.h"
+#include "files/csv_reader.h"
+#include "files/food_csv_records.h"
+#include "files/food_csv_values.h"
+#include "files/food_csv_vocabulary.h"
 #include "files/food_file.h"
 #include "model/nutrients.h"
-
-#include <csv.h>
 
 #include <algorithm>
 #include <array>
@@ -37,11 +35,6 @@ std::string Quoted(const std::string& text)
     return "\"" + text + "\"";
 }
 
-int IsSpace(unsigned char c)
-{
-    return c == ' ';
-}
-
 // Carbohydrate, protein and fat scaled by the same factor so that they come to at most
 // 100 g, added as the checks add them.
 void ScaleToAHundredGrams(FoodEntry& entry, float total)
@@ -61,10 +54,14 @@ void ScaleToAHundredGrams(FoodEntry& entry, float total)
     entry.SetFat(v[2]);
 }
 
-class Importer
+class Importer : public CsvReader
 {
 public:
-    explicit Importer(const FoodCsvOptions& options) : m_options(options) { m_column.fill(-1); }
+    explicit Importer(const FoodCsvOptions& options)
+        : CsvReader(options.delimiter, options.encoding), m_options(options)
+    {
+        m_column.fill(-1);
+    }
 
     void Read(std::string_view bytes);
 
@@ -79,28 +76,9 @@ public:
 private:
     static constexpr std::size_t kNoFood = ~std::size_t(0);
 
-    static void OnField(void* text, std::size_t length, void* self)
+    void Record() override
     {
-        // The field texts are kept from record to record, so that their memory is reused;
-        // past the header, only those of the columns read.
-        Importer& importer = *static_cast<Importer*>(self);
-        const std::size_t index = importer.m_count++;
-        if (importer.m_headerRead && (index >= importer.m_read.size() || !importer.m_read[index]))
-            return;
-        if (index >= importer.m_fields.size())
-            importer.m_fields.resize(index + 1);
-        importer.m_fields[index].assign(static_cast<const char*>(text), length);
-    }
-    static void OnRecord(int, void* self)
-    {
-        Importer& importer = *static_cast<Importer*>(self);
-        importer.Record();
-        importer.m_count = 0;
-        importer.m_inRecord = false;
-    }
-
-    void Record()
-    {
+        m_line = Line();
         if (!m_headerRead)
             Header();
         else if (m_headerGood)
@@ -146,7 +124,7 @@ private:
     std::optional<float> Nutrient(FoodCsvField field);
     std::optional<float> Quantity();
     std::optional<std::int32_t> Group();
-    const std::string& Cell(FoodCsvField field) const { return m_fields[static_cast<std::size_t>(m_column[field])]; }
+    const std::string& Cell(FoodCsvField field) const { return Field(static_cast<std::size_t>(m_column[field])); }
     bool Has(FoodCsvField field) const { return m_column[field] >= 0; }
     std::string ColumnText(int column) const
     {
@@ -154,12 +132,7 @@ private:
     }
 
     const FoodCsvOptions& m_options;
-    std::vector<std::string> m_fields; // of the first m_count, those of the columns read
-    std::vector<bool> m_read;          // by column: whether a field is read from it
-    std::size_t m_count = 0;
-    std::size_t m_line = 0;     // where the record being read starts
-    std::size_t m_feedLine = 0; // the line being given to the parser
-    bool m_inRecord = false;
+    std::size_t m_line = 0; // where the record being read starts, or what a problem is on
     bool m_headerRead = false;
     bool m_headerGood = false;
     std::vector<std::string> m_header;
@@ -180,68 +153,18 @@ private:
 
 void Importer::Read(std::string_view bytes)
 {
-    if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0)
-        bytes.remove_prefix(3);
-    std::string converted;
-    bool windows1252 = m_options.encoding == FoodCsvEncoding::Windows1252;
-    if (m_options.encoding == FoodCsvEncoding::Detect)
-    {
-        const std::size_t first = FirstNonUtf8Byte(bytes);
-        if (first != std::string_view::npos)
-        {
-            windows1252 = true;
-            report.firstNonUtf8Line =
-                1 + static_cast<std::size_t>(std::count(bytes.begin(), bytes.begin() + first, '\n'));
-        }
-    }
-    if (windows1252)
-    {
-        // Line breaks stay where they were: lines keep their numbers.
-        converted = Windows1252ToUtf8(bytes);
-        bytes = converted;
-    }
-
-    csv_parser parser;
-    csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI);
-    csv_set_delim(&parser, static_cast<unsigned char>(m_options.delimiter));
-    // Blanks around unquoted fields are dropped, but never the delimiter itself. The
-    // parser's own blanks are the space and the tab, found without a call per byte.
-    if (m_options.delimiter == '\t')
-        csv_set_space_func(&parser, IsSpace);
-
     // Enough for the lines of most tables (30 to 60 bytes), in proportion to the input.
     foods.reserve(bytes.size() / 32 + 16);
     lines.reserve(foods.capacity());
-    // What the parser skips between records: blank lines, save that a delimiter begins one.
-    const char* const blank = m_options.delimiter == '\t' ? " \r\n" : " \t\r\n";
-    std::size_t start = 0;
-    bool failed = false;
-    // Given one line at a time, so that each record is known by the line it starts on.
-    while (start < bytes.size() && !failed)
+    const CsvReading reading = CsvReader::Read(bytes);
+    report.firstNonUtf8Line = reading.firstNonUtf8Line;
+    if (reading.brokenQuotesLine != 0)
     {
-        std::size_t end = bytes.find('\n', start);
-        end = end == std::string::npos ? bytes.size() : end + 1;
-        ++m_feedLine;
-        if (!m_inRecord && bytes.find_first_not_of(blank, start) < end)
-        {
-            m_inRecord = true;
-            m_line = m_feedLine;
-        }
-        const std::size_t length = end - start;
-        if (csv_parse(&parser, bytes.data() + start, length, OnField, OnRecord, this) != length)
-        {
-            m_line = m_feedLine;
-            failed = true;
-        }
-        start = end;
-    }
-    if (!failed && csv_fini(&parser, OnField, OnRecord, this) != 0)
-        failed = true;
-    if (failed)
+        m_line = reading.brokenQuotesLine;
         Problem("the quotes do not pair up (a quote inside an unquoted field, text after a "
                 "closing quote, or a quoted field never closed); nothing after this line is read");
-    csv_free(&parser);
-    if (!m_headerRead && !failed)
+    }
+    else if (!m_headerRead)
     {
         m_line = 1;
         Problem("no header line: the table is empty");
@@ -276,7 +199,9 @@ void Importer::ChooseColumns(std::array<bool, kFieldCount>& chosen)
 void Importer::Header()
 {
     m_headerRead = true;
-    m_header.assign(m_fields.begin(), m_fields.begin() + static_cast<std::ptrdiff_t>(m_count));
+    m_header.clear();
+    for (std::size_t i = 0; i < FieldCount(); ++i)
+        m_header.push_back(Field(i));
     const std::size_t before = report.problems.size();
     std::array<bool, kFieldCount> chosen{};
     ChooseColumns(chosen);
@@ -317,10 +242,12 @@ void Importer::Header()
     if (!groupColumn && !m_options.group && !chosen[kFieldGroup])
         Problem("no column for the group (its code or its name; --group gives every food one)");
     m_headerGood = report.problems.size() == before;
-    m_read.assign(m_header.size(), false);
+    // Past the header, only the fields of the columns read are kept.
+    std::vector<bool> read(m_header.size(), false);
     for (const int column : m_column)
         if (column >= 0)
-            m_read[static_cast<std::size_t>(column)] = true;
+            read[static_cast<std::size_t>(column)] = true;
+    KeepColumns(std::move(read));
 }
 
 std::optional<float> Importer::Nutrient(FoodCsvField field)
@@ -544,9 +471,10 @@ void Importer::MakeNamesDistinct(std::vector<Later>& later)
 
 void Importer::Row()
 {
-    if (m_count != m_header.size())
+    const std::size_t count = FieldCount();
+    if (count != m_header.size())
     {
-        Problem(std::to_string(m_count) + (m_count < m_header.size() ? " fields, fewer" : " fields, more") +
+        Problem(std::to_string(count) + (count < m_header.size() ? " fields, fewer" : " fields, more") +
                 " than the " + std::to_string(m_header.size()) + " of the header");
         return;
     }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/food_csv_values.h"
+#include "files/food_csv_values.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue written out as a CSV table.
-#include "cli/food_csv.h"
+#include "files/food_csv.h"
 
-#include "cli/food_csv_vocabulary.h"
+#include "files/food_csv_vocabulary.h"
 
 #include <csv.h>
 
@@ -36,12 +36,19 @@ std::string FloatText(float value)
 
 std::string ExportFoodCsv(const FoodTable& table, Language language)
 {
+    return ExportFoodCsv(table, language, [](const NutrientValues&) { return true; });
+}
+
+std::string ExportFoodCsv(const FoodTable& table, Language language, bool (*keep)(const NutrientValues&))
+{
     std::string out = kFoodCsvHeader;
     out += "\r\n";
     out.reserve(table.Size() * 64);
     for (auto it = table.begin(); it != table.end(); ++it)
     {
         const NutrientValues& v = it.Values();
+        if (!keep(v))
+            continue;
         AppendField(out, it.Name().utf8_string());
         out += ',';
         out += std::to_string(v.group);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/food_csv_vocabulary.h"
+#include "files/food_csv_vocabulary.h"
 
 #include "model/nutrients.h"
 #include "text/text_fold.h"

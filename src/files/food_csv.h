@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Food tables as CSV (RFC 4180): the catalogue written out (food_csv_export.cpp), and a
-// table read in with every check made before anything is written (food_csv_import.cpp),
-// UTF-8 or Windows-1252, in the notations published food tables use.
+// Food tables as CSV (RFC 4180): the catalogue or a meal written out
+// (food_csv_export.cpp), and a table read in with every check made before anything is
+// written (food_csv_import.cpp), UTF-8 or Windows-1252, in the notations published food
+// tables use.
 
-#include "cli/food_csv_vocabulary.h"
+#include "files/csv_reader.h"
+#include "files/food_csv_vocabulary.h"
 #include "files/food_file.h"
 #include "i18n/translation_dictionary.h"
 #include "model/food_table.h"
@@ -26,14 +28,9 @@ std::string FloatText(float value);
 /// The catalogue as CSV: the header, then one line per food in catalogue order, lines
 /// ending with CR LF, group names in language, fields quoted only where needed.
 std::string ExportFoodCsv(const FoodTable& table, Language language);
-
-/// How the bytes of a table are read.
-enum class FoodCsvEncoding
-{
-    Detect,      ///< UTF-8 when they all are, Windows-1252 otherwise
-    Utf8,        ///< UTF-8 (a name that is not is a problem)
-    Windows1252, ///< what spreadsheets save as "CSV" in Western Europe
-};
+/// The same with only the foods whose values keep accepts: the one writer of food
+/// tables and meals.
+std::string ExportFoodCsv(const FoodTable& table, Language language, bool (*keep)(const NutrientValues&));
 
 /// A column chosen for a field by its exact header text (--column FIELD=HEADER).
 struct FoodCsvColumnChoice

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/food_csv_records.h"
+#include "files/food_csv_records.h"
 
-#include "cli/text_encoding.h"
+#include "text/text_encoding.h"
 #include "files/latin1_spelling.h"
 
 #include <algorithm>
