@@ -111,9 +111,18 @@ void MainFrame::OnFoodTextEnter(wxCommandEvent& event)
         else
         {
             const auto last = catalogue.LastStartingWith(text);
-            if (last == catalogue.end())
-                return;
-            name = last.Name();
+            if (last != catalogue.end())
+                name = last.Name();
+            else
+            {
+                // No name begins with it ("dal" for "Lentil dal", "epin" for the accented
+                // "Epinards"): the best of the names the list under the chooser shows, rather
+                // than nothing at all.
+                const FoodSearchResult found = CatalogueSearch().Find(text, 1);
+                if (found.best.empty())
+                    return;
+                name = found.best.front();
+            }
         }
     }
     const int row = FindSortedRow(m_foodChooser, name);

@@ -454,6 +454,9 @@ TEST_F(MainFrameTest, EnterInTheChooserChoosesTheTypedNameOrTheLastCapitalisedMa
         {L"EPINARDS, CRUS!", L"\u00C9pinards crus"},
         {L"e", L"Equilibre"},                 // the balance food, added after the file
         {L"z", L"Zeste"},
+        {L"epin", L"\u00C9pinards"},         // begins no name: the search's best
+        {L"crus", L"\u00C9pinards crus"},    // a word inside the name
+        {L"water coco", L"Coconut Water"},
     };
     wxComboBox* chooser = m_frame->FoodChooser();
     for (const Case& c : cases)
