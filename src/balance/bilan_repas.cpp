@@ -8,12 +8,14 @@
 #include "model/food_table.h"
 #include "model/nutrients.h"
 #include "print/print_preview.h"
+#include "print/print_title.h"
 #include "ui/whole_text.h"
 #include "ui/window_helpers.h"
 
 #include <wx/button.h>
 #include <wx/cmndata.h>
 #include <wx/combobox.h>
+#include <wx/datetime.h>
 #include <wx/dcclient.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -335,9 +337,13 @@ void BilanRepas::OnPrintPreview(wxCommandEvent& /*event*/)
     dialogData.SetMaxPage(3);
     dialogData.EnablePageNumbers(true);
     const int group = ChosenGroup();
+    // No meal file names the meal yet: the title line calls it the meal balance.
+    const wxString titleLine =
+        PrintTitleLine(wxString(), m_currentFileName, wxDateTime::Today(),
+                       showsCatalogue ? PrintedTable::Catalogue : PrintedTable::Meal);
     // "Liste 1" is shown; "Liste 2" is the one printed from the preview.
-    ShowPrintPreview(this, new BilanPrintout("Liste 1", *table, group),
-                     new BilanPrintout("Liste 2", *table, group), dialogData,
+    ShowPrintPreview(this, new BilanPrintout("Liste 1", *table, group, titleLine),
+                     new BilanPrintout("Liste 2", *table, group, titleLine), dialogData,
                      T("Aliments disponibles"));
 }
 

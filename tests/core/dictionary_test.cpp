@@ -26,10 +26,12 @@ struct Case
 
 // The 68 rows of the original table, then the rows added since: the food editor's
 // warning about names a food file cannot keep, the question before unsaved changes are
-// lost, the refusal of a file that is no food file and of a name stored as another's.
+// lost, the refusal of a file that is no food file and of a name stored as another's;
+// the twelve months, the page counter and the meal total of the printouts, and the
+// food editor's percent label.
 TEST_F(DictionaryTest, HasEveryRowOnce)
 {
-    EXPECT_EQ(dict.size(), 74u);
+    EXPECT_EQ(dict.size(), 89u);
 }
 
 // A window is relabelled by mapping each shown text back to its row: a text that an
@@ -46,6 +48,9 @@ TEST_F(DictionaryTest, AddedRowsRelabelToThemselves)
         L"Ne pas enregistrer",
         L"Ce fichier n'est pas un fichier d'aliments : il n'a pas \u00E9t\u00E9 lu.",
         L"Impossible! Le fichier d'aliments enregistrerait ce nom comme celui de : ",
+        L"janvier", L"f\u00E9vrier", L"mars", L"avril", L"mai", L"juin", L"juillet",
+        L"ao\u00FBt", L"septembre", L"octobre", L"novembre", L"d\u00E9cembre",
+        L"Page", L"Total du repas", L"Pourcent de",
     };
     const Language languages[] = {kFrench, kEnglish, kSpanish};
     for (const wchar_t* french : added)
@@ -190,7 +195,7 @@ TEST_F(DictionaryTest, AddTranslationNeverOverwrites)
 {
     TranslationDictionary d = BuildDictionary();
     AddTranslation(d, L"Ouvrir", L"Unlock", L"Desbloquear");
-    EXPECT_EQ(d.size(), 74u);
+    EXPECT_EQ(d.size(), 89u);
     SetCurrentLanguage(kEnglish);
     EXPECT_EQ(Translate(d, L"Ouvrir"), wxString(L"Open"));
 

@@ -512,16 +512,14 @@ int main(int argc, char** argv)
         Settle(100);
     }
 
-    // The triangle's print preview: a frame of its own, found as the new window.
-    const wxRect previewRect(40, 40, 640, 760);
+    // The triangle's print preview: a frame of its own, found as the new window, at
+    // the size it opens at.
     Command(frame, ids.print);
     wxTopLevelWindow* preview = nullptr;
     WaitFor([&] { return (preview = NewestOtherWindow(known)) != nullptr &&
                          preview->IsShownOnScreen(); }, 10000);
     if (preview)
     {
-        // The preview's own size depends on the screen; a fixed one keeps the page readable.
-        preview->SetSize(previewRect);
         if (!Capture(preview, output + "/print-preview.png"))
             ++missing;
         preview->Close(true);
