@@ -5,6 +5,7 @@
 
 #include <wx/string.h>
 
+#include <array>
 #include <iosfwd>
 
 class FoodTable;
@@ -79,3 +80,16 @@ bool FoodFileKeepsName(const wxString& name);
 /// the two would come back as one food. Empty when there is none.
 wxString FoodStoredAlike(const FoodTable& catalogue, const wxString& name,
                          const wxString& except = wxString());
+
+/// The texts of the editor's labels under its value fields, in the current language.
+struct EditorValueLabels
+{
+    wxString percentOf;             // "Pourcent de" and the percentage basis
+    std::array<wxString, 3> shares; // carbohydrate, protein, fat, each under its field
+    wxString energy;                // "Valeur énergétique" and the energy per 100 g
+};
+
+/// The labels for food, the food called up, or for none (nullptr): its shares on the
+/// current basis ("43.2 %") and its energy per 100 g in the current unit, blank
+/// without a food; the words before them in any case.
+EditorValueLabels ValueLabels(const FoodEntry* food);
