@@ -140,8 +140,11 @@ void ShowFromTheTop(wxTextCtrl* text)
 void KeepCornerWhole(GtkAdjustment* adjustment, gpointer data)
 {
     GtkTextView* view = GTK_TEXT_VIEW(data);
+    GtkTextBuffer* buffer = gtk_text_view_get_buffer(view);
+    if (!buffer)
+        return;
     GtkTextIter start;
-    gtk_text_buffer_get_start_iter(gtk_text_view_get_buffer(view), &start);
+    gtk_text_buffer_get_start_iter(buffer, &start);
     gint y = 0;
     gint height = 0;
     gtk_text_view_get_line_yrange(view, &start, &y, &height);
@@ -160,8 +163,11 @@ void KeepCornerWholeOnResize(wxTextCtrl* text)
     {
         if (!adjustment)
             continue;
-        g_signal_connect(adjustment, "changed", G_CALLBACK(KeepCornerWhole), view);
-        g_signal_connect(adjustment, "value-changed", G_CALLBACK(KeepCornerWhole), view);
+        // Disconnected when the view goes, whichever of the two outlives the other.
+        g_signal_connect_object(adjustment, "changed", G_CALLBACK(KeepCornerWhole), view,
+                                GConnectFlags(0));
+        g_signal_connect_object(adjustment, "value-changed", G_CALLBACK(KeepCornerWhole), view,
+                                GConnectFlags(0));
     }
 }
 
