@@ -46,7 +46,8 @@ public:
 
     /// Draws the title line at (left, top) in the title font, and the page counter
     /// (PageCounterText) at its right end, right-aligned to left + width. A title too
-    /// long for the room before the counter is drawn smaller, never cut.
+    /// long for the room before the counter is drawn smaller (down to 5 points) rather
+    /// than cut.
     static void DrawTitleLine(wxDC& dc, const wxString& title, const wxString& counter, int left,
                               int top, int width);
 

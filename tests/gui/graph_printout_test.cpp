@@ -389,6 +389,55 @@ TEST_F(GraphPrintoutTest, SetupPageDcScalesFromTheWidth)
     }
 }
 
+// A title line too long for its room (a long meal or food file name) is drawn smaller
+// rather than run under the page counter at the right end.
+TEST_F(GraphPrintoutTest, LongTitleLineShrinksBeforeTheCounter)
+{
+    const wxSize size(500, 40);
+    auto draw = [&](const wxString& title) {
+        wxBitmap bitmap(size, 24);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            BasePrintout::DrawTitleLine(dc, title, "Page 12 / 12", 10, 5, 480);
+        }
+        return bitmap.ConvertToImage();
+    };
+    auto blankColumn = [&](const wxImage& image, int x) {
+        for (int y = 0; y < size.y; ++y)
+            if (image.GetRed(x, y) < 128)
+                return false;
+        return true;
+    };
+    // Where the counter alone starts and ends.
+    const wxImage counter = draw(wxString());
+    int counterLeft = 0;
+    while (counterLeft < size.x && blankColumn(counter, counterLeft))
+        ++counterLeft;
+    int counterRight = size.x - 1;
+    while (counterRight > 0 && blankColumn(counter, counterRight))
+        --counterRight;
+    EXPECT_GT(counterLeft, 350);
+    EXPECT_LE(counterRight, 490);
+
+    const wxString title = wxString(L"Repas du lundi de Mme Dupont-Villeneuve \u2014 ") +
+                           L"Fichier d'aliment : table nationale des aliments 2026.sapd " +
+                           L"\u2014 17 d\u00E9cembre 2026";
+    {
+        wxBitmap bitmap(1, 1, 24);
+        wxMemoryDC dc(bitmap);
+        dc.SetFont(BasePrintout::TitleFont());
+        ASSERT_GT(dc.GetTextExtent(title).x, 480); // too long at the title's size
+    }
+    const wxImage image = draw(title);
+    EXPECT_FALSE(blankColumn(image, 12)); // from the left end
+    bool gap = false;
+    for (int x = counterLeft - 1; x > 12 && !gap; --x)
+        gap = blankColumn(image, x);
+    EXPECT_TRUE(gap) << "the title runs into the counter";
+}
+
 // A cell is the extent of "Q" in the current font.
 TEST_F(GraphPrintoutTest, DrawTextAtCell)
 {
