@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/print_preview.h"
 
-#include <wx/choice.h>
 #include <wx/cmndata.h>
 #include <wx/display.h>
 #include <wx/msgdlg.h>
@@ -24,6 +23,7 @@ public:
         m_windowDisabler = nullptr;
     }
 };
+
 // The zooms the preview's bar offers up to the toolkit's own first choice, largest
 // first: the first at which the whole page fits the screen is taken.
 const int kZooms[] = {70, 65, 60, 55, 50, 45, 40, 35, 30, 25, 20, 15, 10};
