@@ -11,8 +11,10 @@
 #include "model/nutrients.h"
 #include "print/graph_printout.h"
 #include "print/print_preview.h"
+#include "print/print_title.h"
 
 #include <wx/bitmap.h>
+#include <wx/datetime.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/gauge.h>
@@ -225,7 +227,11 @@ void MainFrame::OnLanguageSpanish(wxCommandEvent& /*event*/)
 
 void MainFrame::OnPrintPreview(wxCommandEvent& /*event*/)
 {
+    // No meal file names the meal yet: the title line calls it the meal balance.
+    const wxString titleLine =
+        PrintTitleLine(wxString(), m_currentFileName, wxDateTime::Today());
     // "Liste 1" is shown; "Liste 2" is the one printed from the preview.
-    ShowPrintPreview(this, new GraphPrintout("Liste 1", *m_triangle),
-                     new GraphPrintout("Liste 2", *m_triangle), *m_printData, T(L"Aliments"));
+    ShowPrintPreview(this, new GraphPrintout("Liste 1", *m_triangle, titleLine),
+                     new GraphPrintout("Liste 2", *m_triangle, titleLine), *m_printData,
+                     T(L"Aliments"));
 }

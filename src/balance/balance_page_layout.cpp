@@ -100,12 +100,12 @@ std::vector<PrintedCell> BalancePageCells(const std::vector<FoodEntry>& listed,
                                           int lines, int page, int pageCount)
 {
     std::vector<PrintedCell> cells;
-    cells.push_back({2, 0, wxString::Format("PAGE %d", page)});
+    // Row 0 is the title line's, which the printout draws itself.
     cells.push_back({2, 2, T("nom").Left(10)});
-    cells.push_back({17, 2, T("Glucides").Left(3)});
-    cells.push_back({22, 2, T("Protides").Left(3)});
-    cells.push_back({27, 2, T("Lipides").Left(3)});
-    cells.push_back({32, 2, T(L"Qt\u00E9").Left(10)});
+    cells.push_back({kBalanceCarbohydrateColumn, 2, T("Glucides").Left(3)});
+    cells.push_back({kBalanceProteinColumn, 2, T("Protides").Left(3)});
+    cells.push_back({kBalanceFatColumn, 2, T("Lipides").Left(3)});
+    cells.push_back({kBalanceQuantityColumn, 2, T(L"Qt\u00E9").Left(10)});
 
     int lastRow = 2;
     const std::size_t perPage = 2 * static_cast<std::size_t>(BalanceRowsPerColumn(lines));
@@ -120,10 +120,11 @@ std::vector<PrintedCell> BalancePageCells(const std::vector<FoodEntry>& listed,
             const int c = place.columnOffset;
             const int r = place.row;
             cells.push_back({c + 2, r, food.GetName().Left(20)});
-            cells.push_back({c + 17, r, FormatValue("%4.1f", food.GetCarbohydrate())});
-            cells.push_back({c + 22, r, FormatValue("%4.1f", food.GetProtein())});
-            cells.push_back({c + 27, r, FormatValue("%4.1f", food.GetFat())});
-            cells.push_back({c + 32, r, FormatValue("%4.1f", food.GetQuantity())});
+            cells.push_back(
+                {c + kBalanceCarbohydrateColumn, r, FormatValue("%4.1f", food.GetCarbohydrate())});
+            cells.push_back({c + kBalanceProteinColumn, r, FormatValue("%4.1f", food.GetProtein())});
+            cells.push_back({c + kBalanceFatColumn, r, FormatValue("%4.1f", food.GetFat())});
+            cells.push_back({c + kBalanceQuantityColumn, r, FormatValue("%4.1f", food.GetQuantity())});
             // The lowest row in either column, so that the summary never overlaps
             // a full left column when the right one is shorter.
             lastRow = std::max(lastRow, r);
@@ -132,21 +133,24 @@ std::vector<PrintedCell> BalancePageCells(const std::vector<FoodEntry>& listed,
 
     if (page == pageCount)
     {
+        // The totals and the shares under the columns they belong to.
         const FoodEntry t = GroupSum(table, group);
-        const wxString gap = "   ";
-        cells.push_back({kBalanceSummaryColumn, lastRow + 1, GroupBalanceTitle(group)});
-        cells.push_back({kBalanceSummaryColumn, lastRow + 2,
-                         FormatValue("%4.1f", t.GetCarbohydrate()) + gap +
-                             FormatValue("%4.1f", t.GetProtein()) + gap +
-                             FormatValue("%4.1f", t.GetFat()) + gap +
-                             FormatValue("%4.1f", t.GetQuantity()) + " gr"});
-        cells.push_back({kBalanceSummaryColumn, lastRow + 3,
+        cells.push_back({kBalanceFirstTextColumn, lastRow + 1, GroupBalanceTitle(group)});
+        cells.push_back({kBalanceFirstTextColumn, lastRow + 2, T("masse")});
+        cells.push_back({kBalanceCarbohydrateColumn, lastRow + 2,
+                         FormatValue("%4.1f", t.GetCarbohydrate())});
+        cells.push_back({kBalanceProteinColumn, lastRow + 2, FormatValue("%4.1f", t.GetProtein())});
+        cells.push_back({kBalanceFatColumn, lastRow + 2, FormatValue("%4.1f", t.GetFat())});
+        cells.push_back({kBalanceQuantityColumn, lastRow + 2,
+                         FormatValue("%4.1f", t.GetQuantity()) + " gr"});
+        cells.push_back({kBalanceFirstTextColumn, lastRow + 3,
                          T("Pourcentage de ") + T(PercentageBasis())});
-        cells.push_back({kBalanceSummaryColumn, lastRow + 4,
-                         FormatValue("%3.1f", CarbohydrateShare(t)) + gap +
-                             FormatValue("%3.1f", ProteinShare(t)) + gap +
-                             FormatValue("%3.1f", FatShare(t)) + gap +
-                             FormatValue("%3.1f", Energy(t)) + " " + EnergyUnit()});
+        cells.push_back({kBalanceCarbohydrateColumn, lastRow + 4,
+                         FormatValue("%3.1f", CarbohydrateShare(t))});
+        cells.push_back({kBalanceProteinColumn, lastRow + 4, FormatValue("%3.1f", ProteinShare(t))});
+        cells.push_back({kBalanceFatColumn, lastRow + 4, FormatValue("%3.1f", FatShare(t))});
+        cells.push_back({kBalanceQuantityColumn, lastRow + 4,
+                         FormatValue("%3.1f", Energy(t)) + " " + EnergyUnit()});
     }
     return cells;
 }

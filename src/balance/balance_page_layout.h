@@ -11,17 +11,21 @@
 class FoodEntry;
 class FoodTable;
 
-/// The printed meal balance: foods in two columns of character cells under a header
-/// row, and the group summary under the last page's foods. Rows 0 to 2 and the last
-/// seven lines of a page carry no food, so a page of L lines holds L - 10 foods per
-/// column.
+/// The printed meal balance: the title line, foods in two columns of character cells
+/// under a header row, and the group summary under the last page's foods. Rows 0 to 2
+/// and the last seven lines of a page carry no food, so a page of L lines holds
+/// L - 10 foods per column.
 
 /// Column offset of the right-hand food column.
 constexpr int kBalanceRightColumn = 35;
 /// Row of the first food of each column.
 constexpr int kBalanceFirstFoodRow = 3;
-/// Column of the group summary's lines.
-constexpr int kBalanceSummaryColumn = 17;
+/// Columns of a food's carbohydrate, protein, fat and quantity (from the food
+/// column's offset); the group summary's totals and shares stand under them.
+constexpr int kBalanceCarbohydrateColumn = 17;
+constexpr int kBalanceProteinColumn = 22;
+constexpr int kBalanceFatColumn = 27;
+constexpr int kBalanceQuantityColumn = 32;
 /// The first column that carries text: columns 0 and 1 stay blank.
 constexpr int kBalanceFirstTextColumn = 2;
 /// Cells across the printed listing: the right column's quantity, at column 67, gets
@@ -77,11 +81,13 @@ struct PrintedCell
 bool operator==(const PrintedCell& a, const PrintedCell& b);
 void PrintTo(const PrintedCell& c, std::ostream* os);
 
-/// Everything page p shows, in drawing order: the page number, the header row, the
-/// page's foods (names cut to 20 characters), and, when p is the last page
-/// (pageCount), the group summary of table for group, one row below the lowest
-/// food row of the page (below the header on a page without foods).
-/// listed holds the listed foods in table order.
+/// Everything page p shows below its title line (row 0, which the printout draws), in
+/// drawing order: the header row, the page's foods (names cut to 20 characters), and,
+/// when p is the last page (pageCount), the group summary of table for group from one
+/// row below the lowest food row of the page (below the header on a page without
+/// foods): its title, the word for mass with the totals under the foods' columns, the
+/// percentage basis, and the shares under the nutrients' columns with the energy
+/// under the quantities. listed holds the listed foods in table order.
 std::vector<PrintedCell> BalancePageCells(const std::vector<FoodEntry>& listed,
                                           const FoodTable& table, std::int32_t group,
                                           int lines, int page, int pageCount);

@@ -2,14 +2,17 @@
 #include "balance/bilan_printout.h"
 
 #include "balance/balance_page_layout.h"
+#include "print/print_title.h"
 
 #include <wx/brush.h>
 #include <wx/dc.h>
 
 #include <cmath>
 
-BilanPrintout::BilanPrintout(const wxString& title, const FoodTable& table, std::int32_t group)
-    : BasePrintout(title), m_table(table), m_group(group), m_listed(ListedFoods(table, group))
+BilanPrintout::BilanPrintout(const wxString& title, const FoodTable& table, std::int32_t group,
+                             const wxString& titleLine)
+    : BasePrintout(title), m_table(table), m_group(group), m_titleLine(titleLine),
+      m_listed(ListedFoods(table, group))
 {
 }
 
@@ -79,8 +82,14 @@ bool BilanPrintout::OnPrintPage(int page)
                       dc->DeviceToLogicalXRel(size.GetWidth()),
                       dc->DeviceToLogicalYRel(size.GetHeight()));
 
-    for (const PrintedCell& cell :
+    // Row 0, from the first column of text to the listing's right edge.
+    const wxSize& cell = m_layout.cell;
+    DrawTitleLine(*dc, m_titleLine, PageCounterText(page, m_pageCount),
+                  kBalanceFirstTextColumn * cell.x, 0,
+                  (kBalanceGridColumns - kBalanceFirstTextColumn) * cell.x);
+    dc->SetFont(PageFont());
+    for (const PrintedCell& c :
          BalancePageCells(m_listed, m_table, m_group, m_layout.lines, page, m_pageCount))
-        DrawTextAtCell(*dc, cell.text, cell.column, cell.row, m_layout.cell);
+        DrawTextAtCell(*dc, c.text, c.column, c.row, cell);
     return true;
 }

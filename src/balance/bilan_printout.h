@@ -16,8 +16,10 @@ class BilanPrintout : public BasePrintout
 {
 public:
     /// table is not owned; the preview is modal, so it stays put while the printout
-    /// lives. group: 0 to 6, or 7 for every group.
-    BilanPrintout(const wxString& title, const FoodTable& table, std::int32_t group);
+    /// lives. group: 0 to 6, or 7 for every group. titleLine: the line every page
+    /// starts with (PrintTitleLine), beside "Page n / m".
+    BilanPrintout(const wxString& title, const FoodTable& table, std::int32_t group,
+                  const wxString& titleLine = wxString());
 
     void OnPreparePrinting() override;
     bool HasPage(int page) override;
@@ -52,6 +54,7 @@ private:
     int m_pageCount = 1;
     const FoodTable& m_table;
     std::int32_t m_group;
+    wxString m_titleLine;
     // Read once: every page and the page count look them up.
     std::vector<FoodEntry> m_listed;
     PageLayout m_layout;

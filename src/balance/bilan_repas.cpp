@@ -8,12 +8,14 @@
 #include "model/food_table.h"
 #include "model/nutrients.h"
 #include "print/print_preview.h"
+#include "print/print_title.h"
 #include "ui/whole_text.h"
 #include "ui/window_helpers.h"
 
 #include <wx/button.h>
 #include <wx/cmndata.h>
 #include <wx/combobox.h>
+#include <wx/datetime.h>
 #include <wx/dcclient.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -114,6 +116,61 @@ int TextLeftInset(wxTextCtrl* text)
     return x + gtk_text_view_get_left_margin(view);
 }
 
+// The view at its top-left corner: the first line whole, the lines from their start.
+// Scrolling to a position instead scrolls as little as it can, once GTK has laid the
+// text out, which may leave the first line half hidden.
+void ShowFromTheTop(wxTextCtrl* text)
+{
+    GtkTextView* view = TextView(text);
+    if (!view)
+        return;
+    for (GtkAdjustment* adjustment : {gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(view)),
+                                      gtk_scrollable_get_hadjustment(GTK_SCROLLABLE(view))})
+    {
+        if (adjustment)
+            gtk_adjustment_set_value(adjustment, 0.0);
+    }
+}
+
+// GTK scrolls an area too small for the insertion point's line (a window shown
+// before its window manager gave it its size) and keeps that offset when the area
+// grows, which leaves the first line half hidden or the lines' first letters cut.
+// An offset of less than a line, which no one scrolls to on purpose, goes back to
+// the corner whenever the view's size, extent or offset changes.
+void KeepCornerWhole(GtkAdjustment* adjustment, gpointer data)
+{
+    GtkTextView* view = GTK_TEXT_VIEW(data);
+    GtkTextBuffer* buffer = gtk_text_view_get_buffer(view);
+    if (!buffer)
+        return;
+    GtkTextIter start;
+    gtk_text_buffer_get_start_iter(buffer, &start);
+    gint y = 0;
+    gint height = 0;
+    gtk_text_view_get_line_yrange(view, &start, &y, &height);
+    const double value = gtk_adjustment_get_value(adjustment);
+    if (value > 0.0 && value < y + height)
+        gtk_adjustment_set_value(adjustment, 0.0);
+}
+
+void KeepCornerWholeOnResize(wxTextCtrl* text)
+{
+    GtkTextView* view = TextView(text);
+    if (!view)
+        return;
+    for (GtkAdjustment* adjustment : {gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(view)),
+                                      gtk_scrollable_get_hadjustment(GTK_SCROLLABLE(view))})
+    {
+        if (!adjustment)
+            continue;
+        // Disconnected when the view goes, whichever of the two outlives the other.
+        g_signal_connect_object(adjustment, "changed", G_CALLBACK(KeepCornerWhole), view,
+                                GConnectFlags(0));
+        g_signal_connect_object(adjustment, "value-changed", G_CALLBACK(KeepCornerWhole), view,
+                                GConnectFlags(0));
+    }
+}
+
 int LabelTextWidth(const wxStaticText* label)
 {
     return label->GetTextExtent(label->GetLabel()).x;
@@ -161,6 +218,7 @@ BilanRepas::BilanRepas(wxWindow* parent, wxWindowID id, const wxString& currentF
     style.SetTextColour(*wxRED);
     m_text->SetDefaultStyle(style);
     m_text->AppendText("Titre");
+    KeepCornerWholeOnResize(m_text);
 
     m_printData->SetPaperId(wxPAPER_A4);
 }
@@ -210,8 +268,8 @@ void BilanRepas::BuildBalanceText()
         SetTabStopsFrom(m_text, static_cast<long>(blockStart), stops.block);
     m_text->SetInsertionPoint(1);
     // Appending scrolled to the end of the last line, which may be wider than the
-    // area: back to the start of the lines.
-    m_text->ShowPosition(0);
+    // area: back to the start of the lines and to the first line.
+    ShowFromTheTop(m_text);
 
     const FoodEntry totals = GroupSum(*table, group);
     m_totalsLabel->SetLabel(TotalsLabelText(totals));
@@ -335,9 +393,13 @@ void BilanRepas::OnPrintPreview(wxCommandEvent& /*event*/)
     dialogData.SetMaxPage(3);
     dialogData.EnablePageNumbers(true);
     const int group = ChosenGroup();
+    // No meal file names the meal yet: the title line calls it the meal balance.
+    const wxString titleLine =
+        PrintTitleLine(wxString(), m_currentFileName, wxDateTime::Today(),
+                       showsCatalogue ? PrintedTable::Catalogue : PrintedTable::Meal);
     // "Liste 1" is shown; "Liste 2" is the one printed from the preview.
-    ShowPrintPreview(this, new BilanPrintout("Liste 1", *table, group),
-                     new BilanPrintout("Liste 2", *table, group), dialogData,
+    ShowPrintPreview(this, new BilanPrintout("Liste 1", *table, group, titleLine),
+                     new BilanPrintout("Liste 2", *table, group, titleLine), dialogData,
                      T("Aliments disponibles"));
 }
 

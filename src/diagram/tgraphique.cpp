@@ -2,6 +2,7 @@
 #include "diagram/tgraphique.h"
 
 #include "diagram/triangle_geometry.h"
+#include "diagram/triangle_legend.h"
 #include "i18n/translation_dictionary.h"
 #include "model/balance.h"
 #include "model/composition.h"
@@ -63,19 +64,40 @@ void Tgraphique::SetScaledFont(wxDC& dc, float fontFactor) const
                       false /*underlined*/, wxEmptyString, wxFONTENCODING_DEFAULT));
 }
 
+namespace
+{
+// The DC's extent in its logical units.
+wxSize LogicalSize(const wxDC& dc)
+{
+    const wxSize size = dc.GetSize();
+    return wxSize(dc.DeviceToLogicalXRel(size.GetWidth()), dc.DeviceToLogicalYRel(size.GetHeight()));
+}
+} // namespace
+
 void Tgraphique::DrawBackground(wxDC& dc, const ColourTable& colours) const
 {
-    // Paper stays white; the screen gets the program's grey.
-    dc.SetBackground(wxBrush(m_printing ? *wxWHITE : colours[3], wxBRUSHSTYLE_SOLID));
+    if (m_printing)
+    {
+        // Paper stays white. Filled rather than cleared: a printer's DC clears with
+        // an operator PDF lacks, and the whole page would reach it as one picture.
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(*wxWHITE_BRUSH);
+        const wxSize size = LogicalSize(dc);
+        dc.DrawRectangle(0, 0, size.GetWidth(), size.GetHeight());
+        return;
+    }
+    // The screen gets the program's grey.
+    dc.SetBackground(wxBrush(colours[3], wxBRUSHSTYLE_SOLID));
     dc.Clear();
 }
 
 void Tgraphique::DrawGrid(wxDC& dc, const TriangleGeometry& geometry, const Labels& labels,
-                          const Complex& offset, const wxColour& colour) const
+                          const wxSize& bounds, const Complex& offset,
+                          const wxColour& colour) const
 {
     for (const TriangleGeometry::GridPass& pass : geometry.GridPasses())
         DrawGridLines(dc, pass.start, pass.across, pass.along, offset, colour);
-    DrawLabels(dc, geometry, labels);
+    DrawLabels(dc, geometry, labels, bounds);
 }
 
 void Tgraphique::DrawGridLines(wxDC& dc, const Complex& start, const Complex& across,
@@ -87,16 +109,22 @@ void Tgraphique::DrawGridLines(wxDC& dc, const Complex& start, const Complex& ac
         dc.DrawLine(line.a.x, line.a.y, line.b.x, line.b.y);
 }
 
-void Tgraphique::DrawLabels(wxDC& dc, const TriangleGeometry& geometry,
-                            const Labels& labels) const
+void Tgraphique::DrawLabels(wxDC& dc, const TriangleGeometry& geometry, const Labels& labels,
+                            const wxSize& bounds) const
 {
-    // The protein label's extent places all three.
+    // The protein label's extent places all three; each keeps whole inside the
+    // bounds (the bottom ones fell below a low window).
     wxCoord w = 0;
     wxCoord h = 0;
     dc.GetTextExtent(labels[2], &w, &h);
     const auto positions = geometry.LabelPositions(w, h);
     for (std::size_t i = 0; i < labels.size(); ++i)
-        dc.DrawText(labels[i], positions[i].x, positions[i].y);
+    {
+        const wxSize extent = dc.GetTextExtent(labels[i]);
+        const IntPoint at = KeepInside(positions[i], extent.GetWidth(), extent.GetHeight(),
+                                       bounds.GetWidth(), bounds.GetHeight());
+        dc.DrawText(labels[i], at.x, at.y);
+    }
 }
 
 void Tgraphique::DrawFoodMarker(wxDC& dc, int kind, const FoodEntry& entry,
@@ -112,7 +140,7 @@ void Tgraphique::DrawFoodMarker(wxDC& dc, int kind, const FoodEntry& entry,
 }
 
 void Tgraphique::DrawMarker(wxDC& dc, const Marker& marker, int radius,
-                            const ColourTable& colours) const
+                            const ColourTable& colours)
 {
     dc.SetPen(wxPen(*wxWHITE, 1, wxPENSTYLE_SOLID));
     const MarkerShape shape = TriangleGeometry::MarkerDiscs(marker, radius);
@@ -134,23 +162,41 @@ void Tgraphique::DrawMarker(wxDC& dc, const Marker& marker, int radius,
     }
 }
 
-void Tgraphique::DrawDiagram(wxDC& dc, float fontFactor)
+void Tgraphique::DrawMarkerSample(wxDC& dc, int kind, int x, int y, int radius)
+{
+    DrawMarker(dc, {x, y, kind}, radius, MakeColourTable());
+}
+
+void Tgraphique::DrawFoodNumbers(wxDC& dc, const TriangleGeometry& geometry,
+                                 const wxSize& bounds, const wxFont& numberFont) const
+{
+    dc.SetFont(numberFont);
+    int number = 0;
+    for (const FoodEntry& food : MarkedFoods(Meal()))
+    {
+        const wxString text = wxString::Format("%d", ++number);
+        const wxSize extent = dc.GetTextExtent(text);
+        const IntPoint centre = geometry.PointAt(CarbohydrateShare(food), FatShare(food));
+        const IntPoint at = KeepInside(
+            TriangleGeometry::NumberPosition(centre, geometry.MarkerRadius(), extent.GetHeight()),
+            extent.GetWidth(), extent.GetHeight(), bounds.GetWidth(), bounds.GetHeight());
+        dc.DrawText(text, at.x, at.y);
+    }
+}
+
+void Tgraphique::DrawContent(wxDC& dc, const TriangleGeometry& geometry, const wxSize& bounds,
+                             bool paper, const wxFont* numberFont) const
 {
     const ColourTable colours = MakeColourTable();
-    const float unit = DiagramUnit(dc);
-    SetScaledFont(dc, fontFactor);
-    DrawBackground(dc, colours);
-
     const wxString protein = T(L"Protides");
     const wxString fat = T(L"Lipides");
     const wxString carbohydrate = T(L"Glucides");
-    const TriangleGeometry geometry(unit);
     const Labels labels = {carbohydrate, fat, protein};
 
     // The shadow one pixel right and below; on screen the white grid goes over it.
-    DrawGrid(dc, geometry, labels, Complex(1.0, 1.0), colours[0]);
-    if (!m_printing)
-        DrawGrid(dc, geometry, labels, Complex(0.0, 0.0), *wxWHITE);
+    DrawGrid(dc, geometry, labels, bounds, Complex(1.0, 1.0), colours[0]);
+    if (!paper)
+        DrawGrid(dc, geometry, labels, bounds, Complex(0.0, 0.0), *wxWHITE);
 
     const FoodTable& meal = Meal();
     if (meal.Empty())
@@ -182,4 +228,25 @@ void Tgraphique::DrawDiagram(wxDC& dc, float fontFactor)
         DrawFoodMarker(dc, 4, current, geometry, colours);
     DrawFoodMarker(dc, 2, atSelection, geometry, colours);
     DrawFoodMarker(dc, 0, BalanceReference(), geometry, colours);
+
+    // Over every marker, so that none hides a number.
+    if (numberFont)
+        DrawFoodNumbers(dc, geometry, bounds, *numberFont);
+}
+
+void Tgraphique::DrawDiagram(wxDC& dc, float fontFactor)
+{
+    const ColourTable colours = MakeColourTable();
+    const float unit = DiagramUnit(dc);
+    SetScaledFont(dc, fontFactor);
+    DrawBackground(dc, colours);
+    DrawContent(dc, TriangleGeometry(unit), LogicalSize(dc), m_printing, nullptr);
+}
+
+void Tgraphique::DrawPaperDiagram(wxDC& dc, const wxSize& region, const wxFont& labelFont,
+                                  const wxFont& numberFont)
+{
+    dc.SetFont(labelFont);
+    const TriangleGeometry geometry(static_cast<float>(region.GetWidth()) / 60.0f);
+    DrawContent(dc, geometry, region, true /*paper*/, &numberFont);
 }

@@ -11,6 +11,7 @@
 class FoodEntry;
 class TriangleGeometry;
 class wxDC;
+class wxFont;
 class wxPaintEvent;
 struct Marker;
 
@@ -23,7 +24,21 @@ public:
                const wxString& title);
 
     /// Draws the whole diagram on dc; fontFactor is 1 on screen, 1.7 / 1.6 on paper.
+    /// The labels keep inside the DC, however narrow or low it is.
     void DrawDiagram(wxDC& dc, float fontFactor);
+
+    /// The diagram on paper, in a region of region.x by region.y logical units from
+    /// the DC's logical origin: the unit is a sixtieth of its width, the labels are in
+    /// labelFont and keep inside the region, and each food of the meal has its
+    /// number (its row of the legend) beside its marker, in numberFont. Nothing is
+    /// cleared and only the grey grid is drawn: paper stays white, and the page
+    /// keeps its text and lines instead of becoming one picture.
+    void DrawPaperDiagram(wxDC& dc, const wxSize& region, const wxFont& labelFont,
+                          const wxFont& numberFont);
+
+    /// A marker of the diagram (kind 0 to 4) about (x, y) with the given radius: the
+    /// legend's samples.
+    static void DrawMarkerSample(wxDC& dc, int kind, int x, int y, int radius);
 
     /// Set by the printout around one printed or previewed drawing: white background,
     /// grey grid only.
@@ -42,15 +57,22 @@ private:
     float DiagramUnit(wxDC& dc) const;
     void SetScaledFont(wxDC& dc, float fontFactor) const;
     void DrawBackground(wxDC& dc, const ColourTable& colours) const;
+    /// Everything over the background: the grids, the labels inside bounds and the
+    /// markers; the foods' numbers too when numberFont is given.
+    void DrawContent(wxDC& dc, const TriangleGeometry& geometry, const wxSize& bounds,
+                     bool paper, const wxFont* numberFont) const;
     void DrawGrid(wxDC& dc, const TriangleGeometry& geometry, const Labels& labels,
-                  const Complex& offset, const wxColour& colour) const;
+                  const wxSize& bounds, const Complex& offset, const wxColour& colour) const;
     void DrawGridLines(wxDC& dc, const Complex& start, const Complex& across,
                        const Complex& along, const Complex& offset, const wxColour& colour) const;
-    void DrawLabels(wxDC& dc, const TriangleGeometry& geometry, const Labels& labels) const;
+    void DrawLabels(wxDC& dc, const TriangleGeometry& geometry, const Labels& labels,
+                    const wxSize& bounds) const;
     void DrawFoodMarker(wxDC& dc, int kind, const FoodEntry& entry,
                         const TriangleGeometry& geometry, const ColourTable& colours) const;
-    void DrawMarker(wxDC& dc, const Marker& marker, int radius,
-                    const ColourTable& colours) const;
+    static void DrawMarker(wxDC& dc, const Marker& marker, int radius,
+                           const ColourTable& colours);
+    void DrawFoodNumbers(wxDC& dc, const TriangleGeometry& geometry, const wxSize& bounds,
+                         const wxFont& numberFont) const;
 
     bool m_printing = false;
 

@@ -61,6 +61,14 @@ int ScaledFontSize(int deviceWidth, int deviceHeight, int ppiY, float fontFactor
     return static_cast<int>(f);
 }
 
+IntPoint KeepInside(IntPoint topLeft, int w, int h, int width, int height)
+{
+    IntPoint p = topLeft;
+    p.x = std::max(0, std::min(p.x, width - w));
+    p.y = std::max(0, std::min(p.y, height - h));
+    return p;
+}
+
 TriangleGeometry::TriangleGeometry(float unit)
     : m_unit(unit),
       m_rotation30(std::cos(kPi / 6.0), std::sin(kPi / 6.0)),
@@ -145,6 +153,22 @@ std::array<IntPoint, 3> TriangleGeometry::LabelPositions(int w, int h) const
 int TriangleGeometry::MarkerRadius() const
 {
     return Truncate(m_unit);
+}
+
+IntRange TriangleGeometry::VerticalExtent(int h) const
+{
+    // Label widths do not move labels up or down: any width will do.
+    const std::array<IntPoint, 3> labels = LabelPositions(0, h);
+    const int base = PointAt(0.0, 0.0).y;
+    IntRange range;
+    range.top = std::min(labels[0].y, PointAt(100.0, 0.0).y - 2 * MarkerRadius());
+    range.bottom = std::max({labels[1].y + h, labels[2].y + h, base + 2 * MarkerRadius()});
+    return range;
+}
+
+IntPoint TriangleGeometry::NumberPosition(IntPoint centre, int radius, int h)
+{
+    return {centre.x + radius, centre.y - radius - (2 * h) / 3};
 }
 
 IntRect TriangleGeometry::CircleBox(IntPoint centre, int radius)

@@ -86,6 +86,19 @@ float DiagramUnit(int deviceWidth, double userScaleX);
 /// a vertical resolution of ppiY; never below 3.
 int ScaledFontSize(int deviceWidth, int deviceHeight, int ppiY, float fontFactor);
 
+/// The top-left corner of a text of w x h moved as little as needed to lie inside
+/// the area from (0, 0) to (width, height): a label the diagram places past an edge
+/// of a narrow or low window shows whole. A text larger than the area keeps its
+/// top-left corner inside it.
+IntPoint KeepInside(IntPoint topLeft, int w, int h, int width, int height);
+
+/// Rows from top to bottom, both included.
+struct IntRange
+{
+    int top = 0;
+    int bottom = 0;
+};
+
 /// The equilateral triangle of the diagram, built for one diagram unit. Every
 /// coordinate handed out is truncated toward zero, so the stored constants below
 /// (not the exact values) decide the pixels.
@@ -135,6 +148,15 @@ public:
 
     /// The marker radius: the unit truncated.
     int MarkerRadius() const;
+
+    /// The rows the diagram draws on, with labels h high: from the top of the
+    /// carbohydrate label to the bottom of the two lower labels or of a meal total's
+    /// ring on the base, whichever is lower.
+    IntRange VerticalExtent(int h) const;
+
+    /// Where the number of a marker of that radius about centre goes: the top-left
+    /// corner of a number h high, beside the marker's upper right.
+    static IntPoint NumberPosition(IntPoint centre, int radius, int h);
 
     /// The box of a circle of the given radius about centre.
     static IntRect CircleBox(IntPoint centre, int radius);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/editor_rules.h"
 
+#include "balance/balance_text.h"
 #include "files/food_file.h"
+#include "i18n/translation_dictionary.h"
 #include "model/adjust.h"
 #include "model/food_search.h"
 #include "model/food_table.h"
@@ -148,4 +150,20 @@ FoodNameCheck CheckNewFoodName(const FoodTable& catalogue, const wxString& name,
     else if (!(check.other = FoodStoredAlike(catalogue, name, renamed)).empty())
         check.refusal = FoodNameRefusal::StoredAlike;
     return check;
+}
+
+EditorValueLabels ValueLabels(const FoodEntry* food)
+{
+    EditorValueLabels labels;
+    labels.percentOf = T("Pourcent de") + " " + T(PercentageBasis());
+    labels.energy = T(L"Valeur \u00E9nerg\u00E9tique");
+    if (!food)
+        return labels;
+    labels.shares = {FormatValue("%.1f", CarbohydrateShare(*food)) + " %",
+                     FormatValue("%.1f", ProteinShare(*food)) + " %",
+                     FormatValue("%.1f", FatShare(*food)) + " %"};
+    FoodEntry per100 = *food;
+    SetQuantity(per100, 100.0f);
+    labels.energy += " " + FormatValue("%.1f", Energy(per100)) + " " + EnergyUnit();
+    return labels;
 }

@@ -5,6 +5,7 @@
 
 #include <wx/string.h>
 
+#include <array>
 #include <iosfwd>
 
 class FoodSearch;
@@ -108,3 +109,15 @@ struct FoodNameCheck
 /// alike with another food's (FoodStoredAlike), in that order.
 FoodNameCheck CheckNewFoodName(const FoodTable& catalogue, const wxString& name,
                                const wxString& renamed = wxString());
+/// The texts of the editor's labels under its value fields, in the current language.
+struct EditorValueLabels
+{
+    wxString percentOf;             // "Pourcent de" and the percentage basis
+    std::array<wxString, 3> shares; // carbohydrate, protein, fat, each under its field
+    wxString energy;                // "Valeur énergétique" and the energy per 100 g
+};
+
+/// The labels for food, the food called up, or for none (nullptr): its shares on the
+/// current basis ("43.2 %") and its energy per 100 g in the current unit, blank
+/// without a food; the words before them in any case.
+EditorValueLabels ValueLabels(const FoodEntry* food);

@@ -152,7 +152,7 @@ void FicheEdition::CreateControls()
     m_percentLabels[0] = label(ids.percentLabel1, "P%", 145, 55, 40, 20, centred);
     m_percentLabels[1] = label(ids.percentLabel2, "G%", 205, 55, 40, 20, centred);
     m_percentLabels[2] = label(ids.percentLabel3, "L%", 265, 55, 40, 20, centred);
-    m_energyLabel = label(ids.energyLabel, L"Valeur energ\u00E9tique", 320, 55, 160, 20,
+    m_energyLabel = label(ids.energyLabel, L"Valeur \u00E9nerg\u00E9tique", 320, 55, 160, 20,
                           wxST_NO_AUTORESIZE);
     m_newNameField = field(ids.newNameField, 10, 95, 110, 25);
     m_addButton = button(ids.addButton, "Ajoute", 365, 95);
@@ -207,6 +207,17 @@ void FicheEdition::RefreshControls(const FoodEntry& entry)
         relayoutRequested = true;
         m_widenRequested = true;
     }
+
+    // The called-up food's shares and energy, in the current language, at every paint:
+    // blank while no catalogue food is current (an empty catalogue, a new name).
+    const bool called = m_catalogue.Contains(entry.GetName());
+    const EditorValueLabels values = ValueLabels(called ? &entry : nullptr);
+    bool valuesRelabelled = WriteLabel(m_percentOfLabel, values.percentOf);
+    for (int i = 0; i < 3; ++i)
+        valuesRelabelled |= WriteLabel(m_percentLabels[i], values.shares[i]);
+    valuesRelabelled |= WriteLabel(m_energyLabel, values.energy);
+    if (valuesRelabelled)
+        relayoutRequested = true;
 
     if (!refreshRequested)
         return;

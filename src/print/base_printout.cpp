@@ -11,6 +11,8 @@
 namespace
 {
 constexpr double kMillimetresPerInch = 25.4;
+// The title line shrinks no further: below this its letters are hard to read.
+constexpr int kSmallestTitlePoints = 5;
 } // namespace
 
 BasePrintout::BasePrintout(const wxString& title)
@@ -32,7 +34,13 @@ wxFont BasePrintout::PageFont()
                   false /*underlined*/, wxEmptyString, wxFONTENCODING_DEFAULT);
 }
 
-wxSize BasePrintout::PageFontCell()
+wxFont BasePrintout::TitleFont()
+{
+    return wxFont(10, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD,
+                  false /*underlined*/, wxEmptyString, wxFONTENCODING_DEFAULT);
+}
+
+wxSize BasePrintout::ReferenceExtent(const wxFont& font, const wxString& text)
 {
     wxBitmap bitmap(1, 1, 24);
     wxMemoryDC dc(bitmap);
@@ -40,11 +48,36 @@ wxSize BasePrintout::PageFontCell()
     // wide, 10.5 at any other size); magnified, the extent (in logical units, rounded
     // up) is what a preview or a printer really draws.
     dc.SetUserScale(10.0, 10.0);
-    dc.SetFont(PageFont());
+    dc.SetFont(font);
     wxCoord w = 0;
     wxCoord h = 0;
-    dc.GetTextExtent("Q", &w, &h);
+    dc.GetTextExtent(text, &w, &h);
     return wxSize(w, h);
+}
+
+wxSize BasePrintout::PageFontCell()
+{
+    return ReferenceExtent(PageFont(), "Q");
+}
+
+void BasePrintout::DrawTitleLine(wxDC& dc, const wxString& title, const wxString& counter,
+                                 int left, int top, int width)
+{
+    wxFont font = TitleFont();
+    dc.SetFont(font);
+    const wxSize counterExtent = dc.GetTextExtent(counter);
+    const int right = left + width;
+    dc.DrawText(counter, right - counterExtent.GetWidth(), top);
+    // A blank's width or two between the title and the counter.
+    const int room = width - counterExtent.GetWidth() - 2 * dc.GetTextExtent(" ").GetWidth();
+    // A long meal or food file name: smaller letters rather than a cut title.
+    for (int points = font.GetPointSize() - 1;
+         points >= kSmallestTitlePoints && dc.GetTextExtent(title).GetWidth() > room; --points)
+    {
+        font.SetPointSize(points);
+        dc.SetFont(font);
+    }
+    dc.DrawText(title, left, top);
 }
 
 void BasePrintout::SetupPageDC()

@@ -34,10 +34,22 @@ public:
 
     /// The 10-point italic font of printed pages.
     static wxFont PageFont();
+    /// The 10-point bold font of the title line every page starts with.
+    static wxFont TitleFont();
+    /// text in font at its own size, in pixels of the screen, measured as
+    /// PageFontCell measures: the same for a preview at any zoom and for paper.
+    static wxSize ReferenceExtent(const wxFont& font, const wxString& text);
     /// "Q" in the page font at its own size, in pixels of the screen: the same cell for
     /// a preview at any zoom and for paper at any resolution, so that both break pages
     /// alike.
     static wxSize PageFontCell();
+
+    /// Draws the title line at (left, top) in the title font, and the page counter
+    /// (PageCounterText) at its right end, right-aligned to left + width. A title too
+    /// long for the room before the counter is drawn smaller (down to 5 points) rather
+    /// than cut.
+    static void DrawTitleLine(wxDC& dc, const wxString& title, const wxString& counter, int left,
+                              int top, int width);
 
     /// The page set-up whose margins the printout keeps to: 15 mm on every side.
     wxPageSetupDialogData& PageSetup() { return m_pageSetup; }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
 namespace
@@ -23,6 +24,10 @@ protected:
 
 // A page of 14 lines: 4 foods per column, 8 per page.
 constexpr int kLines = 14;
+
+// The summary's cells: its title, the word for mass and four totals, the basis, three
+// shares and the energy.
+constexpr std::ptrdiff_t kSummaryCells = 11;
 
 // Foods "Aliment 01".. in name order, group 2, i g of carbohydrate each.
 FoodTable NumberedFoods(int count)
@@ -163,8 +168,8 @@ TEST_F(BalancePageLayoutTest, HeaderRowAndFoodCells)
     const std::vector<FoodEntry> listed = ListedFoods(table, 7);
     const std::vector<PrintedCell> cells = BalancePageCells(listed, table, 7, kLines, 1, 1);
 
+    // Row 0 is the title line's, which the printout draws.
     const std::vector<PrintedCell> expected = {
-        {2, 0, "PAGE 1"},
         {2, 2, "nom"},
         {17, 2, "Glu"},
         {22, 2, "Pro"},
@@ -223,7 +228,7 @@ TEST_F(BalancePageLayoutTest, FoodsAndSummaryOverPages)
         const std::vector<PrintedCell> cells =
             BalancePageCells(listed, table, 7, kLines, c.page, pages);
 
-        EXPECT_EQ(cells.front(), (PrintedCell{2, 0, wxString::Format("PAGE %d", c.page)}));
+        EXPECT_EQ(cells.front(), (PrintedCell{2, 2, "nom"}));
         for (int offset : {0, kBalanceRightColumn})
         {
             const std::vector<int>& indices = offset == 0 ? c.leftIndices : c.rightIndices;
@@ -236,20 +241,21 @@ TEST_F(BalancePageLayoutTest, FoodsAndSummaryOverPages)
                     << name;
             }
         }
-        // Five cells a food, six for the page number and the header, four for a summary.
+        // Five cells a food, five for the header, eleven for a summary.
         const std::size_t foods = c.leftIndices.size() + c.rightIndices.size();
-        EXPECT_EQ(cells.size(), 6 + 5 * foods + (c.summaryRow ? 4 : 0));
+        EXPECT_EQ(cells.size(), 5 + 5 * foods + (c.summaryRow ? std::size_t{kSummaryCells} : 0));
         if (c.summaryRow)
         {
-            EXPECT_EQ(cells[cells.size() - 4].row, c.summaryRow);
+            EXPECT_EQ(cells[cells.size() - kSummaryCells].row, c.summaryRow);
             EXPECT_EQ(LowestRow(cells), c.summaryRow + 3);
             EXPECT_LE(LowestRow(cells), kLines - 4);
         }
     }
 }
 
-// The summary texts, three blanks between the numbers, no line break after
-// "Pourcentage de ".
+// The summary: its title, the word for mass with the totals under the foods' columns
+// (17, 22, 27, 32), the percentage basis, and the shares under the nutrients with the
+// energy under the quantities.
 TEST_F(BalancePageLayoutTest, SummaryRows)
 {
     FoodTable table;
@@ -260,25 +266,39 @@ TEST_F(BalancePageLayoutTest, SummaryRows)
 
     std::vector<PrintedCell> cells = BalancePageCells(listed, table, 7, kLines, 1, 1);
     const std::vector<PrintedCell> french = {
-        {17, 4, "Bilan repas pour le groupe Tous les groupes"},
-        {17, 5, "10.0    5.0    0.0   100.1 gr"},
-        {17, 6, L"Pourcentage de \u00E9nergie"},
+        {2, 4, "Bilan repas pour le groupe Tous les groupes"},
+        {2, 5, "masse"},
+        {17, 5, "10.0"},
+        {22, 5, " 5.0"},
+        {27, 5, " 0.0"},
+        {32, 5, "100.1 gr"},
+        {2, 6, L"Pourcentage de \u00E9nergie"},
+        {17, 7, "66.7"},
+        {22, 7, "33.3"},
+        {27, 7, "0.0"},
         // kJ: 10 g x 16.72 + 5 g x 16.72 + 0.01 = 250.81 kJ.
-        {17, 7, "66.7   33.3   0.0   250.8 kJ"},
+        {32, 7, "250.8 kJ"},
     };
-    EXPECT_EQ(std::vector<PrintedCell>(cells.end() - 4, cells.end()), french);
+    EXPECT_EQ(std::vector<PrintedCell>(cells.end() - kSummaryCells, cells.end()), french);
 
     SetCurrentLanguage(kEnglish);
     EnergyUnit() = kUnitKcal;
     PercentageBasis() = kBasisMass;
     cells = BalancePageCells(ListedFoods(table, 2), table, 2, kLines, 1, 1);
     const std::vector<PrintedCell> english = {
-        {17, 4, "Meal balance for the group Grain, bread & cereals"},
-        {17, 5, "10.0    5.0    0.0   100.0 gr"},
-        {17, 6, "Percent of weight"},
-        {17, 7, "66.6   33.3   0.0   60.0 kcal"},
+        {2, 4, "Meal balance for the group Grain, bread & cereals"},
+        {2, 5, "weight"},
+        {17, 5, "10.0"},
+        {22, 5, " 5.0"},
+        {27, 5, " 0.0"},
+        {32, 5, "100.0 gr"},
+        {2, 6, "Percent of weight"},
+        {17, 7, "66.6"},
+        {22, 7, "33.3"},
+        {27, 7, "0.0"},
+        {32, 7, "60.0 kcal"},
     };
-    EXPECT_EQ(std::vector<PrintedCell>(cells.end() - 4, cells.end()), english);
+    EXPECT_EQ(std::vector<PrintedCell>(cells.end() - kSummaryCells, cells.end()), english);
 }
 
 // A page too small for a food row: one page, header and summary only, under the
@@ -292,9 +312,9 @@ TEST_F(BalancePageLayoutTest, NoRoomForFoods)
         SCOPED_TRACE(lines);
         ASSERT_EQ(BalancePageCount(listed.size(), lines), 1);
         const std::vector<PrintedCell> cells = BalancePageCells(listed, table, 7, lines, 1, 1);
-        ASSERT_EQ(cells.size(), 10u);
-        EXPECT_EQ(cells[6].row, 3);
-        EXPECT_EQ(cells[9].row, 6);
+        ASSERT_EQ(cells.size(), std::size_t{5 + kSummaryCells});
+        EXPECT_EQ(cells[5].row, 3);
+        EXPECT_EQ(cells.back().row, 6);
     }
 }
 

@@ -28,10 +28,11 @@ struct Case
 // warning about names a food file cannot keep, the question before unsaved changes are
 // lost, the refusal of a file that is no food file and of a name stored as another's,
 // the controls that compose a meal by typing, the refusal of a typed quantity and the
-// rows of the list of matching names.
+// rows of the list of matching names; the twelve months, the page counter and the meal
+// total of the printouts, and the food editor's percent label.
 TEST_F(DictionaryTest, HasEveryRowOnce)
 {
-    EXPECT_EQ(dict.size(), 82u);
+    EXPECT_EQ(dict.size(), 97u);
 }
 
 // A window is relabelled by mapping each shown text back to its row: a text that an
@@ -56,6 +57,9 @@ TEST_F(DictionaryTest, AddedRowsRelabelToThemselves)
         L"Aucun aliment ne correspond \u00E0 \u00AB %s \u00BB",
         L"\u2026 et 1 autre",
         L"\u2026 et %s autres",
+        L"janvier", L"f\u00E9vrier", L"mars", L"avril", L"mai", L"juin", L"juillet",
+        L"ao\u00FBt", L"septembre", L"octobre", L"novembre", L"d\u00E9cembre",
+        L"Page", L"Total du repas", L"Pourcent de",
     };
     const Language languages[] = {kFrench, kEnglish, kSpanish};
     for (const wchar_t* french : added)

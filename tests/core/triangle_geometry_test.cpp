@@ -194,6 +194,47 @@ TEST(TriangleGeometry, LabelPositions)
     }
 }
 
+// A label placed past an edge of a narrow or low window moves back inside it, as
+// little as needed; one that fits stays where the diagram put it.
+TEST(TriangleGeometry, KeepInside)
+{
+    struct Case
+    {
+        const char* name;
+        IntPoint at;
+        int w, h;
+        IntPoint kept;
+    };
+    // An area of 390 x 300.
+    const Case cases[] = {
+        {"inside", {100, 100}, 60, 15, {100, 100}},
+        {"past the left edge", {-12, 100}, 60, 15, {0, 100}},
+        {"past the bottom", {40, 292}, 60, 15, {40, 285}},
+        {"past the right edge and the bottom", {350, 299}, 60, 15, {330, 285}},
+        {"above the top", {200, -4}, 60, 15, {200, 0}},
+        {"wider than the area", {-30, 10}, 500, 15, {0, 10}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(KeepInside(c.at, c.w, c.h, 390, 300), c.kept);
+    }
+}
+
+// The rows a diagram of u = 10 draws on: from the carbohydrate label (apex at 54,
+// label at 54 - 10 - h) to the lower labels (452 + h / 3 + h) or the meal total's ring
+// on the base (452 + 20), whichever is lower.
+TEST(TriangleGeometry, VerticalExtent)
+{
+    const TriangleGeometry g(10.0f);
+    const IntRange tall = g.VerticalExtent(30);
+    EXPECT_EQ(tall.top, 14);
+    EXPECT_EQ(tall.bottom, 492);
+    const IntRange small = g.VerticalExtent(6);
+    EXPECT_EQ(small.top, 34); // the ring about the apex reaches higher than the label
+    EXPECT_EQ(small.bottom, 472);
+}
+
 // Each kind's discs: boxes of (x - r, y - r, 2r, 2r); the meal total is a ring of 2r
 // under a centre of r; unknown kinds draw nothing.
 TEST(TriangleGeometry, MarkerDiscs)

@@ -21,6 +21,7 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace
@@ -84,22 +85,49 @@ struct Cell
     const wchar_t* text;
 };
 
+// The title line the window gives its printouts.
+const wchar_t* const kTitle =
+    L"Bilan repas \u2014 Fichier d'aliment : defaut.sapd \u2014 17 d\u00E9cembre 2026";
+
 // A page as the printout should draw it without margins: white, framed with the
-// default pen at its edges, the texts in the 10-point italic page font, column 2
-// (the first that carries text) at the left edge and row 0 at the top.
-wxImage ExpectedPage(const wxSize& size, const std::vector<Cell>& cells)
+// default pen at its edges; on row 0 the title line and the page counter at the
+// listing's right edge, in the title font; the other texts in the 10-point italic
+// page font; column 2 (the first that carries text) at the left edge.
+wxImage ExpectedPage(const wxSize& size, const wchar_t* counter, const std::vector<Cell>& cells)
 {
     const wxSize cell = BasePrintout::PageFontCell();
     wxBitmap bitmap(size, 24);
     {
         wxMemoryDC dc(bitmap);
-        dc.SetFont(BasePrintout::PageFont());
         dc.SetBrush(*wxWHITE_BRUSH);
         dc.DrawRectangle(0, 0, size.x, size.y);
+        BasePrintout::DrawTitleLine(dc, kTitle, counter, 0, 0,
+                                    (kBalanceGridColumns - kBalanceFirstTextColumn) * cell.x);
+        dc.SetFont(BasePrintout::PageFont());
         for (const Cell& c : cells)
             dc.DrawText(c.text, (c.column - kBalanceFirstTextColumn) * cell.x, c.row * cell.y);
     }
     return bitmap.ConvertToImage();
+}
+
+// The group summary from row `row`: its title, the totals under the columns, the
+// basis, the shares and the energy under the columns.
+std::vector<Cell> Summary(int row, const wchar_t* title, std::array<const wchar_t*, 4> totals,
+                          std::array<const wchar_t*, 4> shares)
+{
+    return {
+        {2, row, title},
+        {2, row + 1, L"masse"},
+        {17, row + 1, totals[0]},
+        {22, row + 1, totals[1]},
+        {27, row + 1, totals[2]},
+        {32, row + 1, totals[3]},
+        {2, row + 2, L"Pourcentage de \u00E9nergie"},
+        {17, row + 3, shares[0]},
+        {22, row + 3, shares[1]},
+        {27, row + 3, shares[2]},
+        {32, row + 3, shares[3]},
+    };
 }
 
 const std::vector<Cell> kHeader = {
@@ -238,29 +266,28 @@ TEST_F(BilanPrintoutTest, PagesAsDrawn)
     FoodTable table;
     FillNumberedFoods(table, 21);
     table.Insert(L"Pain complet au levain naturel", NutrientValues{3, 0.0f, 0.0f, 0.0f, 0.1f});
-    BilanPrintout printout("Liste 1", table, 7);
+    BilanPrintout printout("Liste 1", table, 7, kTitle);
     NoMargins(printout);
     bool printed = false;
 
-    std::vector<Cell> page2 = {{2, 0, L"PAGE 2"}};
-    page2.insert(page2.end(), kHeader.begin(), kHeader.end());
+    std::vector<Cell> page2 = kHeader;
     const std::vector<Cell> food21 = {
         {2, 3, L"Aliment 21"}, {17, 3, L"21.0"}, {22, 3, L" 2.0"}, {27, 3, L" 0.5"},
         {32, 3, L"100.0"},
-        // 231 g, 42 g, 10.5 g: 1186.5 kcal = 4959.6 kJ. The food at 0.1 g adds nothing.
-        {17, 4, L"Bilan repas pour le groupe Tous les groupes"},
-        {17, 5, L"231.0   42.0   10.5   2100.1 gr"},
-        {17, 6, L"Pourcentage de \u00E9nergie"},
-        {17, 7, L"77.9   14.2   8.0   4959.6 kJ"},
     };
     page2.insert(page2.end(), food21.begin(), food21.end());
-    EXPECT_TRUE(SameImage(PrintPage(printout, setup, 2, &printed), ExpectedPage(setup.dc, page2)));
+    // 231 g, 42 g, 10.5 g: 1186.5 kcal = 4959.6 kJ. The food at 0.1 g adds nothing.
+    const std::vector<Cell> summary21 =
+        Summary(4, L"Bilan repas pour le groupe Tous les groupes",
+                {L"231.0", L"42.0", L"10.5", L"2100.1 gr"}, {L"77.9", L"14.2", L"8.0", L"4959.6 kJ"});
+    page2.insert(page2.end(), summary21.begin(), summary21.end());
+    EXPECT_TRUE(SameImage(PrintPage(printout, setup, 2, &printed),
+                          ExpectedPage(setup.dc, L"Page 2 / 2", page2)));
     EXPECT_TRUE(printed);
 
     // Page 1: the first 20 foods, no summary; the last food of the right column sits at
     // row L - 8 = 12.
-    std::vector<Cell> page1 = {{2, 0, L"PAGE 1"}};
-    page1.insert(page1.end(), kHeader.begin(), kHeader.end());
+    std::vector<Cell> page1 = kHeader;
     std::vector<wxString> names; // keeps the texts alive
     names.reserve(40);
     for (int i = 1; i <= 20; ++i)
@@ -275,40 +302,37 @@ TEST_F(BilanPrintoutTest, PagesAsDrawn)
         page1.push_back({offset + 27, row, L" 0.5"});
         page1.push_back({offset + 32, row, L"100.0"});
     }
-    EXPECT_TRUE(SameImage(PrintPage(printout, setup, 1, &printed), ExpectedPage(setup.dc, page1)));
+    EXPECT_TRUE(SameImage(PrintPage(printout, setup, 1, &printed),
+                          ExpectedPage(setup.dc, L"Page 1 / 2", page1)));
 
     // Names are cut to 20 characters on paper.
     FoodTable longName;
     longName.Insert(L"Pain complet au levain naturel", NutrientValues{3, 1.0f, 0.0f, 0.0f, 2.5f});
-    BilanPrintout cut("Liste 1", longName, 3);
+    BilanPrintout cut("Liste 1", longName, 3, kTitle);
     NoMargins(cut);
-    std::vector<Cell> cutPage = {{2, 0, L"PAGE 1"}};
-    cutPage.insert(cutPage.end(), kHeader.begin(), kHeader.end());
+    std::vector<Cell> cutPage = kHeader;
     const std::vector<Cell> cutCells = {
         {2, 3, L"Pain complet au leva"}, {17, 3, L" 1.0"}, {22, 3, L" 0.0"},
         {27, 3, L" 0.0"}, {32, 3, L" 2.5"},
-        {17, 4, L"Bilan repas pour le groupe corps gras"},
-        {17, 5, L" 1.0    0.0    0.0    2.5 gr"},
-        {17, 6, L"Pourcentage de \u00E9nergie"},
-        {17, 7, L"99.9   0.0   0.0   16.7 kJ"},
     };
     cutPage.insert(cutPage.end(), cutCells.begin(), cutCells.end());
-    EXPECT_TRUE(SameImage(PrintPage(cut, setup, 1, &printed), ExpectedPage(setup.dc, cutPage)));
+    const std::vector<Cell> cutSummary =
+        Summary(4, L"Bilan repas pour le groupe corps gras", {L" 1.0", L" 0.0", L" 0.0", L" 2.5 gr"},
+                {L"99.9", L"0.0", L"0.0", L"16.7 kJ"});
+    cutPage.insert(cutPage.end(), cutSummary.begin(), cutSummary.end());
+    EXPECT_TRUE(SameImage(PrintPage(cut, setup, 1, &printed),
+                          ExpectedPage(setup.dc, L"Page 1 / 1", cutPage)));
 
     FoodTable empty;
-    BilanPrintout emptyPrintout("Liste 1", empty, 7);
+    BilanPrintout emptyPrintout("Liste 1", empty, 7, kTitle);
     NoMargins(emptyPrintout);
-    std::vector<Cell> emptyPage = {{2, 0, L"PAGE 1"}};
-    emptyPage.insert(emptyPage.end(), kHeader.begin(), kHeader.end());
-    const std::vector<Cell> summary = {
-        {17, 3, L"Bilan repas pour le groupe Tous les groupes"},
-        {17, 4, L" 0.0    0.0    0.0    0.0 gr"},
-        {17, 5, L"Pourcentage de \u00E9nergie"},
-        {17, 6, L"0.0   0.0   0.0   0.0 kJ"},
-    };
+    std::vector<Cell> emptyPage = kHeader;
+    const std::vector<Cell> summary =
+        Summary(3, L"Bilan repas pour le groupe Tous les groupes",
+                {L" 0.0", L" 0.0", L" 0.0", L" 0.0 gr"}, {L"0.0", L"0.0", L"0.0", L"0.0 kJ"});
     emptyPage.insert(emptyPage.end(), summary.begin(), summary.end());
     EXPECT_TRUE(SameImage(PrintPage(emptyPrintout, setup, 1, &printed),
-                          ExpectedPage(setup.dc, emptyPage)));
+                          ExpectedPage(setup.dc, L"Page 1 / 1", emptyPage)));
 }
 
 // A page too small for a food row (L <= 10) and a printout never told its page: no
@@ -322,23 +346,19 @@ TEST_F(BilanPrintoutTest, TinyPagesAndNoPage)
     {
         SCOPED_TRACE(lines);
         const PageSetup setup = PlainPage(lines);
-        BilanPrintout printout("Liste 1", table, 7);
+        BilanPrintout printout("Liste 1", table, 7, kTitle);
         NoMargins(printout);
         bool printed = false;
-        std::vector<Cell> page = {{2, 0, L"PAGE 1"}};
-        page.insert(page.end(), kHeader.begin(), kHeader.end());
-        const std::vector<Cell> summary = {
-            {17, 3, L"Bilan repas pour le groupe Tous les groupes"},
-            {17, 4, L"15.0   10.0    2.5   500.0 gr"},
-            {17, 5, L"Pourcentage de \u00E9nergie"},
-            // 15 g, 10 g, 2.5 g: 122.5 kcal = 512.05 kJ.
-            {17, 6, L"49.0   32.7   18.4   512.1 kJ"},
-        };
+        std::vector<Cell> page = kHeader;
+        // 15 g, 10 g, 2.5 g: 122.5 kcal = 512.05 kJ.
+        const std::vector<Cell> summary =
+            Summary(3, L"Bilan repas pour le groupe Tous les groupes",
+                    {L"15.0", L"10.0", L" 2.5", L"500.0 gr"}, {L"49.0", L"32.7", L"18.4", L"512.1 kJ"});
         page.insert(page.end(), summary.begin(), summary.end());
         const wxImage image = PrintPage(printout, setup, 1, &printed);
         EXPECT_EQ(printout.LinesPerPage(), lines);
         EXPECT_TRUE(printed);
-        EXPECT_TRUE(SameImage(image, ExpectedPage(setup.dc, page)));
+        EXPECT_TRUE(SameImage(image, ExpectedPage(setup.dc, L"Page 1 / 1", page)));
         EXPECT_EQ(printout.StoredPageCount(), 1);
         EXPECT_FALSE(printout.HasPage(2));
     }
@@ -402,8 +422,8 @@ TEST_F(BilanPrintoutTest, KeepsToTheMarginsAndUsesThePageHeight)
         EXPECT_LE(ink.bottom, bottom + 1);
         const BilanPrintout::PageLayout& layout = printout.Layout();
         const double pitch = layout.cell.y * layout.scale;
-        EXPECT_LT(ink.left, left + layout.cell.x * layout.scale); // "PAGE 1", "nom" and names
-        EXPECT_LT(ink.top, top + pitch);                         // "PAGE 1"
+        EXPECT_LT(ink.left, left + layout.cell.x * layout.scale); // the title, "nom", names
+        EXPECT_LT(ink.top, top + pitch);                         // the title line
         // The last food row, L - 8, ends seven lines above the last line.
         EXPECT_GT(ink.bottom, bottom - 8 * pitch);
 
@@ -467,8 +487,8 @@ TEST_F(BilanPrintoutTest, SameLayoutAtEveryZoomAndOnPaper)
 }
 
 // "Impression" opens the framework's preview of the listing, titled in the current
-// language, over the balance window; it renders its first page at once even for a
-// large catalogue.
+// language, over the balance window, its whole first page shown; it renders its first
+// page at once even for a large catalogue.
 TEST_F(MainFrameTest, ImpressionOpensThePreview)
 {
     Start("en_US.UTF-8");
@@ -483,6 +503,7 @@ TEST_F(MainFrameTest, ImpressionOpensThePreview)
     wxPreviewFrame* frame = ClickImpression(balance);
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->GetTitle(), "Available foods");
+    ExpectPreviewShowsAWholePage(frame);
     EXPECT_TRUE(frame->HasFlag(wxFRAME_FLOAT_ON_PARENT));
     EXPECT_EQ(balance->PrintData().GetPaperId(), wxPAPER_A4);
 

@@ -645,3 +645,56 @@ TEST_F(BilanRepasTest, ValueLabelsShowWholeAtTheDefaultSize)
                   w->PercentagesLabel()->GetPosition().x);
     }
 }
+
+// The text starts at its first line, shown whole at the top of the area, and the
+// header line over it shows whole: at the default size, at the size a window
+// manager's title bar leaves of it, and grown, in the three languages, for a meal
+// longer than the area. A window manager gives the window its size only after it
+// first showed small, where the text scrolled to keep the insertion point in view:
+// the first line then stayed half hidden.
+TEST_F(BilanRepasTest, FirstLineAndHeaderShowWhole)
+{
+    const wxSize sizes[] = {{300, 350}, {298, 325}, {700, 500}};
+    for (const char* lang : {"fr_FR.UTF-8", "en_US.UTF-8", "es_ES.UTF-8"})
+    {
+        SCOPED_TRACE(lang);
+        Restart(lang);
+        for (int i = 0; i < 30; ++i)
+            Meal().Insert(wxString::Format("Aliment %02d", i),
+                          NutrientValues{i % 7, 10.0f, 5.0f, 2.0f, 100.0f});
+        BilanRepas* w = Balance();
+        wxTextCtrl* text = w->TextArea();
+        GtkTextView* view = GTK_TEXT_VIEW(gtk_bin_get_child(GTK_BIN(text->GetHandle())));
+        GtkAdjustment* vertical = gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(view));
+        // First shown so low that its text area holds less than a line.
+        w->SetSize(300, 24);
+        Show(MainIds().mealBalance);
+        ASSERT_TRUE(WaitUntilShown(w));
+        // GTK has laid the whole text out (and scrolled to the insertion point).
+        ASSERT_TRUE(WaitFor([&] {
+            return gtk_adjustment_get_upper(vertical) > 30 * text->GetCharHeight();
+        }));
+        ASSERT_TRUE(WaitUntilQuiet(w));
+        for (const wxSize& size : sizes)
+        {
+            SCOPED_TRACE(std::to_string(size.x) + " x " + std::to_string(size.y));
+            w->SetSize(size);
+            ASSERT_TRUE(WaitForNewSize(w));
+            // The view has its new height once GTK allocated it.
+            ASSERT_TRUE(WaitFor([&] {
+                return gtk_adjustment_get_page_size(vertical) > text->GetSize().y / 2;
+            }));
+            ASSERT_TRUE(WaitUntilQuiet(w));
+            GdkRectangle visible{};
+            gtk_text_view_get_visible_rect(view, &visible);
+            EXPECT_EQ(visible.y, 0) << "the text is scrolled by " << visible.y << " pixels";
+            EXPECT_EQ(visible.x, 0);
+
+            wxStaticText* header = w->HeaderLine();
+            const int headerRight =
+                header->GetPosition().x + header->GetTextExtent(header->GetLabel()).x;
+            EXPECT_LE(headerRight, w->GetClientSize().x) << header->GetLabel().utf8_string();
+            EXPECT_GE(header->GetSize().y, header->GetTextExtent(header->GetLabel()).y);
+        }
+    }
+}

@@ -760,15 +760,22 @@ TEST_F(FoodEditorTest, LabelsAndGroupsInThreeLanguages)
         const wchar_t* group4;
         const wchar_t* title;
         std::vector<wxString> buttons; // Ajoute, Supprime, Renomme, Annule
+        const wchar_t* percentOf;
+        const wchar_t* energy;
     };
+    // Abricot, called up first: 10 g of carbohydrate and 1 of protein in 100 g,
+    // 11 x 16.72 + 0.01 = 183.93 kJ, 167.2 of them from carbohydrate.
     const Case cases[] = {
         {"fr_FR.UTF-8", L"defaut.sapd contient    3\tAliments", {"Glu", "Pro", "Lip"},
-         L"crudit\u00E9s", L"Editeur d'aliments", {"Ajoute", "Supprime", "Renomme", "Annule"}},
+         L"crudit\u00E9s", L"Editeur d'aliments", {"Ajoute", "Supprime", "Renomme", "Annule"},
+         L"Pourcent de \u00E9nergie", L"Valeur \u00E9nerg\u00E9tique 183.9 kJ"},
         {"en_GB.UTF-8", L"defaut.sapd  of     3\tFoods", {"Car", "Pro", "Fat"}, L"fruits",
-         L"Foods manager", {"Add", "Delete", "Rename", "Cancel"}},
+         L"Foods manager", {"Add", "Delete", "Rename", "Cancel"}, L"Percent of energy",
+         L"Energy value 183.9 kJ"},
         {"es_ES.UTF-8", L"defaut.sapd contiene    3\tAlimentos",
          {L"Gl\u00FA", "Pro", L"L\u00EDp"}, L"Fruta", L"Modificaciones de los alimentos",
-         {L"A\u00F1ade", "Suprime", "Nuevo nombre", "Cancela"}},
+         {L"A\u00F1ade", "Suprime", "Nuevo nombre", "Cancela"}, L"Porcentaje de energ\u00EDa",
+         L"Valor energ\u00E9tico 183.9 kJ"},
     };
     for (const Case& c : cases)
     {
@@ -784,9 +791,9 @@ TEST_F(FoodEditorTest, LabelsAndGroupsInThreeLanguages)
             m_editor->AddButton()->GetLabel(), m_editor->DeleteButton()->GetLabel(),
             m_editor->RenameButton()->GetLabel(), m_editor->UndoButton()->GetLabel()};
         EXPECT_EQ(buttons, c.buttons);
-        // Texts the editor never rewrites.
-        EXPECT_EQ(m_editor->PercentOfLabel()->GetLabel(), "Pourcent de");
-        EXPECT_EQ(m_editor->PercentLabel(0)->GetLabel(), "P%");
+        EXPECT_EQ(m_editor->PercentOfLabel()->GetLabelText(), wxString(c.percentOf));
+        EXPECT_EQ(m_editor->PercentLabel(0)->GetLabelText(), "90.9 %");
+        EXPECT_EQ(m_editor->EnergyLabel()->GetLabelText(), wxString(c.energy));
         DestroyFrame();
     }
 }
@@ -803,6 +810,68 @@ TEST_F(FoodEditorTest, ALanguageChangeRefillsTheGroupListAtTheNextOpening)
     EXPECT_EQ(m_editor->GroupList()->GetSelection(), 4);
     EXPECT_EQ(m_editor->ColumnHeader(0)->GetLabelText(), "Car");
     EXPECT_EQ(m_editor->RenameButton()->GetLabel(), "Rename");
+    EXPECT_EQ(m_editor->PercentOfLabel()->GetLabelText(), "Percent of energy");
+    EXPECT_EQ(m_editor->EnergyLabel()->GetLabelText(), "Energy value 183.9 kJ");
+}
+
+// The labels under the value fields show the food called up: its three shares on the
+// current basis, each under its own field, and its energy per 100 g in the current
+// unit; they follow each change and are blank while no catalogue food is current.
+TEST_F(FoodEditorTest, ValueLabelsShowTheFoodCalledUp)
+{
+    auto shares = [this] {
+        return std::vector<wxString>{m_editor->PercentLabel(0)->GetLabelText(),
+                                     m_editor->PercentLabel(1)->GetLabelText(),
+                                     m_editor->PercentLabel(2)->GetLabelText()};
+    };
+    auto energy = [this] { return m_editor->EnergyLabel()->GetLabelText(); };
+    Open(kFoods);
+    // Each share under its own field.
+    for (int i = 0; i < 3; ++i)
+    {
+        const wxRect field = (i == 0   ? m_editor->CarbohydrateField()
+                              : i == 1 ? m_editor->ProteinField()
+                                       : m_editor->FatField())
+                                 ->GetRect();
+        const wxRect label = m_editor->PercentLabel(i)->GetRect();
+        EXPECT_GT(label.y, field.y);
+        EXPECT_EQ(label.x + label.width / 2, field.x + field.width / 2);
+    }
+
+    // Pomme: 30 g of carbohydrate and 30 of protein: 60 x 16.72 + 0.01 kJ.
+    CallUp("Pomme");
+    EXPECT_EQ(shares(), (std::vector<wxString>{"50.0 %", "50.0 %", "0.0 %"}));
+    EXPECT_EQ(energy(), wxString(L"Valeur \u00E9nerg\u00E9tique 1003.2 kJ"));
+    // 10 g of fat more: 1379.4 kJ, 376.2 of them from fat.
+    Enter(m_editor->FatField(), "10");
+    EXPECT_EQ(shares(), (std::vector<wxString>{"36.4 %", "36.4 %", "27.3 %"}));
+    EXPECT_EQ(energy(), wxString(L"Valeur \u00E9nerg\u00E9tique 1379.4 kJ"));
+
+    // A name not in the catalogue: no food called up.
+    CallUp("Poire");
+    EXPECT_EQ(m_editor->Mode(), EditorMode::NewFood);
+    EXPECT_EQ(shares(), (std::vector<wxString>{"", "", ""}));
+    EXPECT_EQ(energy(), wxString(L"Valeur \u00E9nerg\u00E9tique"));
+    EXPECT_EQ(m_editor->PercentOfLabel()->GetLabelText(), wxString(L"Pourcent de \u00E9nergie"));
+
+    // The unit and the basis chosen in the main window, with the editor closed.
+    m_editor->Close();
+    Command(MainIds().unit);
+    Command(MainIds().percentageBasis);
+    Paint();
+    Command(MainIds().foodEditor);
+    ASSERT_TRUE(WaitFor([this] { return !m_editor->refreshRequested; }));
+    CallUp("Pomme");
+    // 60 x 4 + 10 x 9 + 0.01 kcal; 70 g in all.
+    EXPECT_EQ(shares(), (std::vector<wxString>{"42.9 %", "42.9 %", "14.3 %"}));
+    EXPECT_EQ(energy(), wxString(L"Valeur \u00E9nerg\u00E9tique 330.0 kcal"));
+    EXPECT_EQ(m_editor->PercentOfLabel()->GetLabelText(), "Pourcent de masse");
+
+    // An empty catalogue: nothing to call up.
+    DestroyFrame();
+    Open({});
+    EXPECT_EQ(shares(), (std::vector<wxString>{"", "", ""}));
+    EXPECT_EQ(energy(), wxString(L"Valeur \u00E9nerg\u00E9tique"));
 }
 
 TEST_F(FoodEditorTest, ClosingEnablesTheMainWindowWhichThenRefillsItsChooser)

@@ -4,10 +4,14 @@
 #include "i18n/system_locale.h"
 #include "model/program_state.h"
 
+#include <wx/choice.h>
 #include <wx/combobox.h>
+#include <wx/display.h>
 #include <wx/prntbase.h>
 #include <wx/translation.h>
 #include <wx/utils.h>
+
+#include <algorithm>
 
 std::vector<wxString> ChooserItems(wxComboBox* chooser)
 {
@@ -26,6 +30,55 @@ wxPreviewFrame* PreviewFrameOf(wxWindow* parent)
             frame = p;
     }
     return frame;
+}
+
+void ExpectPreviewShowsAWholePage(wxPreviewFrame* frame)
+{
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(WaitUntilShown(frame));
+    wxPreviewControlBar* bar = frame->GetControlBar();
+    ASSERT_NE(bar, nullptr);
+    wxPrintPreviewBase* preview = bar->GetPrintPreview();
+    wxPreviewCanvas* canvas = preview->GetCanvas();
+    ASSERT_NE(canvas, nullptr);
+
+    const wxRect screen = wxDisplay(0U).GetClientArea();
+    const wxRect rect = frame->GetRect();
+    EXPECT_GE(rect.width, std::min(600, screen.width));
+    EXPECT_GE(rect.height, std::min(700, screen.height));
+    EXPECT_TRUE(screen.Contains(rect)) << rect.x << ", " << rect.y << ", " << rect.width
+                                       << " x " << rect.height;
+
+    // The zoom the bar shows is the preview's.
+    auto* zoomChoice = dynamic_cast<wxChoice*>(bar->FindWindow(wxID_PREVIEW_ZOOM));
+    ASSERT_NE(zoomChoice, nullptr);
+    EXPECT_EQ(zoomChoice->GetStringSelection(), wxString::Format("%d%%", preview->GetZoom()));
+
+    // The paper as the canvas draws it at this zoom (the printer's pixels in the
+    // screen's), inside what the canvas shows: nothing to scroll to.
+    wxPrintout* printout = preview->GetPrintout();
+    int ppiScreenX = 0;
+    int ppiScreenY = 0;
+    printout->GetPPIScreen(&ppiScreenX, &ppiScreenY);
+    int ppiPrinterX = 0;
+    int ppiPrinterY = 0;
+    printout->GetPPIPrinter(&ppiPrinterX, &ppiPrinterY);
+    ASSERT_GT(ppiPrinterX, 0);
+    ASSERT_GT(ppiPrinterY, 0);
+    const wxRect paperPixels = printout->GetPaperRectPixels();
+    const double zoom = preview->GetZoom() / 100.0;
+    const wxSize paper(static_cast<int>(paperPixels.width * zoom * ppiScreenX / ppiPrinterX),
+                       static_cast<int>(paperPixels.height * zoom * ppiScreenY / ppiPrinterY));
+    const wxSize shown = canvas->GetClientSize();
+    EXPECT_GT(paper.x, 200);
+    EXPECT_LE(paper.x, shown.x) << "paper " << paper.x << " wide in " << shown.x;
+    EXPECT_LE(paper.y, shown.y) << "paper " << paper.y << " high in " << shown.y;
+    EXPECT_EQ(canvas->GetVirtualSize(), shown) << "a canvas larger than the frame shows";
+    int x = 0;
+    int y = 0;
+    canvas->GetViewStart(&x, &y);
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 0);
 }
 
 void MainFrameTest::SetUp()

@@ -22,6 +22,11 @@ std::vector<wxString> ChooserItems(wxComboBox* chooser);
 /// nullptr.
 wxPreviewFrame* PreviewFrameOf(wxWindow* parent);
 
+/// Waits until the preview frame is on the screen, then checks what its user sees:
+/// the frame at least 600 x 700 (or as high as the screen), wholly on the screen, and
+/// its page whole in its canvas at the zoom its bar shows, nothing to scroll.
+void ExpectPreviewShowsAWholePage(wxPreviewFrame* frame);
+
 /// A main window built in a fresh data directory (a temporary prefix), with LANG
 /// as the test sets it. The window is destroyed at the end of the test.
 class MainFrameTest : public ::testing::Test

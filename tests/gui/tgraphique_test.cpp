@@ -363,3 +363,56 @@ TEST_F(TgraphiqueTest, NarrowDcDrawsNoMarkers)
     const wxImage wide = Render(false, wxSize(120, 160));
     EXPECT_GT(CountPixels(wide, kRed), 0);
 }
+
+// The corner labels show whole inside the panel in every language, whatever its size:
+// at the main window's default size with and without a window manager's title bar,
+// narrow, and grown wide (where the diagram itself runs below the panel). The labels
+// are the only black of an empty meal's diagram, so the panel shows as much black as
+// the three labels drawn apart in the diagram's font, twice over on its grey as the
+// diagram draws them (a few edge pixels aside, where a grid line runs under them).
+TEST_F(TgraphiqueTest, LabelsShowWholeInsideThePanel)
+{
+    auto black = [](const wxImage& image) {
+        int n = 0;
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = 0; x < image.GetWidth(); ++x)
+                n += image.GetRed(x, y) < 40 && image.GetGreen(x, y) < 40 &&
+                             image.GetBlue(x, y) < 40
+                         ? 1
+                         : 0;
+        return n;
+    };
+    const wxSize sizes[] = {
+        {391, 333}, // the main window's default, no window manager
+        {390, 307}, // the same under a window manager's title bar
+        {250, 330}, // narrow
+        {756, 333}, // grown wide
+    };
+    for (Language language : {kFrench, kEnglish, kSpanish})
+    {
+        SetCurrentLanguage(language);
+        for (const wxSize& size : sizes)
+        {
+            SCOPED_TRACE(std::to_string(language) + ": " + std::to_string(size.x) + " x " +
+                         std::to_string(size.y));
+            const wxImage panel = Render(false, size);
+            int apart = 0;
+            for (const char* label : {"Glucides", "Lipides", "Protides"})
+            {
+                wxBitmap bitmap(size, 24);
+                wxMemoryDC dc(bitmap);
+                dc.SetBackground(wxBrush(wxColour(192, 192, 192)));
+                dc.Clear();
+                dc.SetFont(wxFont(ScaledFontSize(size.x, size.y, dc.GetPPI().y, 1.0f),
+                                  wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
+                dc.DrawText(T(label), 2, 2);
+                dc.DrawText(T(label), 2, 2);
+                dc.SelectObject(wxNullBitmap);
+                apart += black(bitmap.ConvertToImage());
+            }
+            EXPECT_GT(apart, 100);
+            EXPECT_NEAR(black(panel), apart, apart / 25);
+        }
+    }
+    SetCurrentLanguage(kFrench);
+}

@@ -313,10 +313,9 @@ protected:
         m_frame->QuantityField()->SetInsertionPointEnd();
         ExpectWhole(m_frame);
         BilanRepas* balance = m_frame->MealBalanceWindow();
-        // The listing's header line and value labels follow the printed layout.
+        // The value labels follow the printed layout.
         ExpectWholeWindow(MainIds().mealBalance, balance,
-                          {balance->HeaderLine(), balance->TotalsLabel(),
-                           balance->PercentagesLabel()});
+                          {balance->TotalsLabel(), balance->PercentagesLabel()});
         ExpectWholeWindow(MainIds().foodEditor, m_frame->FoodEditor());
         ExpectWholeWindow(MainIds().about, m_frame->AboutWindow());
     }

@@ -4,10 +4,12 @@
 // each secondary window and the print preview, and saves each window as it shows
 // on the screen. Every step waits for the window to be shown and painted, so a
 // slow machine gives the same pictures, only later.
-// Given CHECK_DIR, it then lists a catalogue of several pages in the meal balance
-// window, looks at its print preview (zoomed to 50, 70 and 100 %, first and last
-// page) and prints it as a user does, through the print dialog's "Print to File",
-// into CHECK_DIR/listing.pdf, for scripts/screenshots.sh to check.
+// Given CHECK_DIR, it then prints the meal's diagram and balance as a user does,
+// through their previews and the print dialog's "Print to File", into
+// CHECK_DIR/triangle.pdf and CHECK_DIR/balance.pdf; lists a catalogue of several
+// pages in the meal balance window, looks at its print preview (zoomed to 50, 70 and
+// 100 %, first and last page) and prints it into CHECK_DIR/listing.pdf, for
+// scripts/screenshots.sh to check.
 // Usage: screenshot_tour OUTPUT_DIR [CHECK_DIR]   (needs a display; LANG picks the language)
 
 #include "about/apropos.h"
@@ -72,9 +74,10 @@ struct MealItem
     int grams;
 };
 
+// Five foods: the printouts' check finds each of them in the diagram's legend.
 const MealItem kDemoMeal[] = {
     {"Poulet", 150}, {"Riz cuit", 200}, {"Haricots verts", 150},
-    {"Huile d'olive", 10}, {"Yaourt", 120}, {"Pomme", 150},
+    {"Huile d'olive", 10}, {"Pomme", 150},
 };
 
 bool WaitFor(const std::function<bool()>& pred, long ms)
@@ -323,6 +326,89 @@ void Zoom(wxPreviewControlBar* bar, int percent)
     zoom->ProcessWindowEvent(event);
 }
 
+/// Prints what the preview shows through its print dialog's "Print to File" into pdf.
+/// Returns 1 when nothing was printed.
+int PrintToPdf(wxPreviewControlBar* bar, const wxString& pdf, const wxString& dialogPicture)
+{
+    PrintToFile answer;
+    answer.pdf = pdf;
+    answer.dialogPicture = dialogPicture;
+    wxRemoveFile(answer.pdf);
+    const guint timer = g_timeout_add(200, PrintToFile::Step, &answer);
+    PreviewButton(bar, wxID_PREVIEW_PRINT); // returns once the dialog is answered
+    if (!answer.finished)
+        g_source_remove(timer);
+    if (!wxFileExists(answer.pdf))
+    {
+        std::fprintf(stderr, "nothing printed to %s\n",
+                     static_cast<const char*>(answer.pdf.utf8_str()));
+        return 1;
+    }
+    std::printf("%s\n", static_cast<const char*>(answer.pdf.utf8_str()));
+    return 0;
+}
+
+/// The preview frame a print command opened: the newest shown window not known yet.
+wxPreviewFrame* OpenedPreview(const std::vector<wxWindow*>& known)
+{
+    wxTopLevelWindow* found = nullptr;
+    WaitFor([&] { return (found = NewestOtherWindow(known)) != nullptr &&
+                         found->IsShownOnScreen(); }, 10000);
+    auto* preview = wxDynamicCast(found, wxPreviewFrame);
+    return preview && preview->GetControlBar() ? preview : nullptr;
+}
+
+/// The meal's two printouts, the diagram and the meal balance, each looked at in its
+/// preview (at the size it opens at) and printed to a PDF file for scripts/screenshots.sh
+/// to check. Returns the number of pictures or files missing.
+int CheckMealPrintouts(MainFrame* frame, const wxString& checks)
+{
+    int missing = 0;
+    std::vector<wxWindow*> known = {frame};
+    Command(frame, MainIds().print);
+    if (wxPreviewFrame* preview = OpenedPreview(known))
+    {
+        missing += Capture(preview, checks + "/triangle-preview.png") ? 0 : 1;
+        missing += PrintToPdf(preview->GetControlBar(), checks + "/triangle.pdf",
+                              checks + "/triangle-print-dialog.png");
+        preview->Close(true /*force*/);
+        Settle(100);
+    }
+    else
+    {
+        std::fputs("no print preview of the diagram\n", stderr);
+        ++missing;
+    }
+
+    BilanRepas* balance = frame->MealBalanceWindow();
+    Command(frame, MainIds().mealBalance);
+    if (!WaitFor([balance] { return balance->IsShownOnScreen() && !balance->refreshRequested; },
+                 10000))
+    {
+        std::fputs("no meal balance window\n", stderr);
+        return missing + 1;
+    }
+    known.push_back(balance);
+    wxCommandEvent press(wxEVT_BUTTON, balance->PrintButton()->GetId());
+    press.SetEventObject(balance->PrintButton());
+    balance->ProcessWindowEvent(press);
+    if (wxPreviewFrame* preview = OpenedPreview(known))
+    {
+        missing += Capture(preview, checks + "/balance-preview.png") ? 0 : 1;
+        missing += PrintToPdf(preview->GetControlBar(), checks + "/balance.pdf",
+                              checks + "/balance-print-dialog.png");
+        preview->Close(true /*force*/);
+    }
+    else
+    {
+        std::fputs("no print preview of the meal balance\n", stderr);
+        ++missing;
+    }
+    balance->Hide();
+    Settle(100);
+    return missing;
+}
+
 /// The catalogue listing of several pages, its preview and its printing to a PDF file.
 /// Returns the number of pictures or files missing.
 int CheckListingPrintout(MainFrame* frame, const wxString& checks)
@@ -357,11 +443,8 @@ int CheckListingPrintout(MainFrame* frame, const wxString& checks)
     wxCommandEvent press(wxEVT_BUTTON, balance->PrintButton()->GetId());
     press.SetEventObject(balance->PrintButton());
     balance->ProcessWindowEvent(press);
-    wxTopLevelWindow* found = nullptr;
-    WaitFor([&] { return (found = NewestOtherWindow(known)) != nullptr &&
-                         found->IsShownOnScreen(); }, 10000);
-    auto* preview = wxDynamicCast(found, wxPreviewFrame);
-    if (!preview || !preview->GetControlBar())
+    wxPreviewFrame* preview = OpenedPreview(known);
+    if (!preview)
     {
         std::fputs("no print preview of the listing\n", stderr);
         return missing + 1;
@@ -386,22 +469,7 @@ int CheckListingPrintout(MainFrame* frame, const wxString& checks)
     std::printf("preview: %d pages, showing page %d\n",
                 bar->GetPrintPreview()->GetMaxPage(), bar->GetPrintPreview()->GetCurrentPage());
 
-    PrintToFile answer;
-    answer.pdf = checks + "/listing.pdf";
-    answer.dialogPicture = checks + "/print-dialog.png";
-    wxRemoveFile(answer.pdf);
-    const guint timer = g_timeout_add(200, PrintToFile::Step, &answer);
-    PreviewButton(bar, wxID_PREVIEW_PRINT); // returns once the dialog is answered
-    if (!answer.finished)
-        g_source_remove(timer);
-    if (!wxFileExists(answer.pdf))
-    {
-        std::fprintf(stderr, "nothing printed to %s\n",
-                     static_cast<const char*>(answer.pdf.utf8_str()));
-        ++missing;
-    }
-    else
-        std::printf("%s\n", static_cast<const char*>(answer.pdf.utf8_str()));
+    missing += PrintToPdf(bar, checks + "/listing.pdf", checks + "/print-dialog.png");
     preview->Close(true /*force*/);
     balance->Hide();
     Settle(100);
@@ -503,16 +571,14 @@ int main(int argc, char** argv)
         Settle(100);
     }
 
-    // The triangle's print preview: a frame of its own, found as the new window.
-    const wxRect previewRect(40, 40, 640, 760);
+    // The triangle's print preview: a frame of its own, found as the new window, at
+    // the size it opens at.
     Command(frame, ids.print);
     wxTopLevelWindow* preview = nullptr;
     WaitFor([&] { return (preview = NewestOtherWindow(known)) != nullptr &&
                          preview->IsShownOnScreen(); }, 10000);
     if (preview)
     {
-        // The preview's own size depends on the screen; a fixed one keeps the page readable.
-        preview->SetSize(previewRect);
         if (!Capture(preview, output + "/print-preview.png"))
             ++missing;
         preview->Close(true);
@@ -525,7 +591,11 @@ int main(int argc, char** argv)
     }
 
     if (!checks.empty())
+    {
+        // The meal first: the listing fills the catalogue with hundreds of foods.
+        missing += CheckMealPrintouts(frame, checks);
         missing += CheckListingPrintout(frame, checks);
+    }
 
     frame->Destroy();
     Settle(100);
