@@ -17,6 +17,7 @@ void ResetProgramState()
     MealWithoutCurrent() = FoodEntry();
     MealTotal() = FoodEntry();
     BalanceReference() = FoodEntry();
+    ForgetAddedBalanceFood();
     IncrementStep() = 5;
     EnergyUnit() = kUnitKJ;
     PercentageBasis() = kBasisEnergy;

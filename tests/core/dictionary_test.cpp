@@ -26,10 +26,11 @@ struct Case
 
 // The 68 rows of the original table, then the rows added since: the food editor's
 // warning about names a food file cannot keep, the question before unsaved changes are
-// lost, the refusal of a file that is no food file and of a name stored as another's.
+// lost, the refusal of a file that is no food file and of a name stored as another's;
+// the messages that say what failed with a file, what was not kept and what to do.
 TEST_F(DictionaryTest, HasEveryRowOnce)
 {
-    EXPECT_EQ(dict.size(), 74u);
+    EXPECT_EQ(dict.size(), 106u);
 }
 
 // A window is relabelled by mapping each shown text back to its row: a text that an
@@ -63,6 +64,25 @@ TEST_F(DictionaryTest, AddedRowsRelabelToThemselves)
                     << shown.utf8_string();
             }
         }
+    }
+}
+
+// Texts with a place for a name or a number are filled in by the program: each language
+// has the same places, in the same order, or a message would show another value or none.
+TEST_F(DictionaryTest, TextsWithPlacesHaveTheSamePlacesInEveryLanguage)
+{
+    auto places = [](const wxString& text) {
+        wxString found;
+        for (size_t i = 0; i + 1 < text.length(); ++i)
+            if (text[i] == '%')
+                found += text[++i];
+        return found;
+    };
+    for (const auto& [french, translations] : dict)
+    {
+        SCOPED_TRACE(french.utf8_string());
+        for (const auto& [language, text] : translations)
+            EXPECT_EQ(places(text), places(french)) << text.utf8_string();
     }
 }
 
@@ -190,7 +210,7 @@ TEST_F(DictionaryTest, AddTranslationNeverOverwrites)
 {
     TranslationDictionary d = BuildDictionary();
     AddTranslation(d, L"Ouvrir", L"Unlock", L"Desbloquear");
-    EXPECT_EQ(d.size(), 74u);
+    EXPECT_EQ(d.size(), 106u);
     SetCurrentLanguage(kEnglish);
     EXPECT_EQ(Translate(d, L"Ouvrir"), wxString(L"Open"));
 
