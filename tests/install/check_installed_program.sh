@@ -211,13 +211,15 @@ fi
 cmp -s "$work/sums.before" <(md5sum "$data"/*) || fail "the data directory changed"
 
 step "4. a missing file on the command line, reported by the program itself"
-# The program's own box, captioned "Message" in every language, not the toolkit's
-# error box (titled "sapidora Erreur", "Error de sapidora" by its catalogues).
+# The program's own message box, not the toolkit's error box (which its catalogues
+# title "sapidora Erreur", "Error de sapidora", "sapidora Error"). A message box here
+# carries its caption "Message" or, as GTK shows it without a window manager, none.
 for session_lang in fr_FR.UTF-8 es_ES.UTF-8 en_GB.UTF-8; do
   if start "$work/missing-$session_lang.log" "$home/absent.sapd"; then
     if wait_until 20 has_windows 2; then
       title=$(xdotool getwindowname "$(other_window)")
-      [ "$title" = "Message" ] || fail "LANG=$session_lang: the failure is told in a box titled \"$title\""
+      [ -z "$title" ] || [ "$title" = "Message" ] ||
+        fail "LANG=$session_lang: the failure is told in a box titled \"$title\""
     else
       fail "LANG=$session_lang: the missing file was not reported"
       show_windows
