@@ -134,7 +134,7 @@ public:
     /// Makes path the current food file, as the file dialogs do.
     void PointAt(const wxString& path);
     /// What "Enregistrer sous..." does with the path chosen: writes the catalogue there
-    /// and makes it the current file; when the writing fails (reported by the writer)
+    /// and makes it the current file; when the writing fails (told)
     /// the previous current file stays. True when written.
     bool SaveCatalogueAs(const wxString& path);
     /// The secondary windows, made hidden at their first use (a third of the

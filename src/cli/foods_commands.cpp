@@ -32,8 +32,8 @@ wxMBConvUTF8& FileNameConversion()
     return conversion;
 }
 
-// Sends the toolkit's log messages (such as a file that cannot be opened) to the
-// command's error stream while it lives, one line each.
+// Sends whatever the toolkit itself still logs to the command's error stream while it
+// lives, one line each; the reader's and the writer's failures are told by the command.
 class LogToStream : public wxLog
 {
 public:
