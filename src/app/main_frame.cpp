@@ -28,7 +28,6 @@
 #include <wx/html/helpctrl.h>
 #include <wx/icon.h>
 #include <wx/image.h>
-#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/radiobox.h>
@@ -107,9 +106,8 @@ MainFrame::MainFrame()
     // Read on another thread while the menus and the controls are made: a large
     // catalogue then costs the start-up much less.
     m_defaultFileRead = std::async(std::launch::async, [path = FoodFilePath()] {
-        wxLogNull quiet; // this thread's own messages only; failures are read again
-        std::pair<std::optional<FoodFileLayout>, FoodTable> read;
-        read.first = ReadFoodFile(path, read.second);
+        DefaultFileRead read; // a failure is read again, and told, on the main thread
+        read.layout = ReadFoodFile(path, read.table, read.reading);
         return read;
     });
 

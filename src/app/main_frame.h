@@ -11,6 +11,7 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <cstddef>
 #include <utility>
 
 class APropos;
@@ -46,20 +47,35 @@ public:
 
     // Food files.
     wxString FoodFilePath() const;
-    /// Writes the catalogue to FoodFilePath(); the Save command's handler. The
-    /// event is not read.
+    /// The "Enregistrer" command's handler (SaveCurrentFile); the event is not read.
     void SaveFoodFile(wxCommandEvent& event);
+    /// What "Enregistrer" does: writes the catalogue to FoodFilePath(), except where that
+    /// would lose something without a word: a file read in the older layout, with a
+    /// cut last record, or that could not be read, goes through "Enregistrer sous..."
+    /// (SaveAs); a file changed on disk since it was read or saved asks first. True
+    /// when written; a failure is told.
+    bool SaveCurrentFile();
+    /// "Enregistrer sous...": asks for a path (proposing the current folder) and writes
+    /// the catalogue there. False when cancelled or when the writing failed (told).
+    bool SaveAs();
+    /// The path the save dialog's choice stands for: ".sapd" added to a name typed
+    /// without an extension, and then, when that names a file that exists, the user
+    /// asked whether to replace it (the dialog's own question only saw the name as
+    /// typed). Nothing when the user would not replace it.
+    std::optional<wxString> SavePathFor(const wxString& chosen);
     void RefillFoodChooser();
     /// What the start-up leaves until just after the window's first paint is done:
     /// the food chooser lists the catalogue (until then it holds the first food
     /// alone and takes no input), the toolkit's own texts are loaded.
     bool StartUpFinished() const { return m_startUpFinished; }
-    /// 0: cannot be opened; 1: read (current layout, or older layout converted).
+    /// 0: cannot be read (told); 1: read (current layout, or older layout converted).
     int LoadFoodFile(const wxString& path);
     /// Tells the user, once per reading, that a file of the older layout was converted.
-    void TellLegacyConversion();
-    /// Tells the user that the file at path was not read, being no food file.
-    void TellNotAFoodFile(const wxString& path);
+    void TellLegacyConversion(const wxString& path);
+    /// Tells the user that the last bytes of the file read were not a whole food.
+    void TellPartialRecord(const wxString& path, std::size_t bytes);
+    /// Tells the user what failed with a food file, in the program's own words.
+    void TellFileFailure(const FileFailure& failure);
     /// Before the catalogue's unsaved changes would be lost (quitting, opening another
     /// file): asks whether to save them. True when the caller may go on: nothing to
     /// lose, saved, or dropped by the user's choice; false when the user cancelled or
@@ -67,8 +83,7 @@ public:
     bool MayDropCatalogueChanges();
     /// Opens a food file named on the command line as "Ouvrir" opens it: it becomes
     /// the current file (a relative path is taken from the working directory). When
-    /// it cannot be read (reported by the reader) the previous file stays current.
-    /// True when it was read.
+    /// it cannot be read (told) the previous file stays current. True when it was read.
     bool OpenFoodFile(const wxString& path);
 
     // Meal composition.
@@ -130,7 +145,7 @@ public:
     /// Makes path the current food file, as the file dialogs do.
     void PointAt(const wxString& path);
     /// What "Enregistrer sous..." does with the path chosen: writes the catalogue there
-    /// and makes it the current file; when the writing fails (reported by the writer)
+    /// and makes it the current file; when the writing fails (told)
     /// the previous current file stays. True when written.
     bool SaveCatalogueAs(const wxString& path);
     /// The secondary windows, made hidden at their first use (a third of the
@@ -179,16 +194,24 @@ private:
     /// The catalogue changed (a reading, the editor) since the chooser was filled, and
     /// the editor is not shown.
     bool ChooserRefillDue() const;
+    /// The current food is not in the catalogue any more: there is none, and the
+    /// composition goes back to choosing.
+    void DropLostCurrentFood();
     /// The state pass's work after such a change: the chooser refilled, the meal
     /// balance window asked to refresh, the requests cleared.
     void RefillAfterCatalogueChange();
-    /// Writes the catalogue (the default one when it is empty) to FoodFilePath();
-    /// false when it could not be written.
+    /// Writes the catalogue (the default one when it is empty) to FoodFilePath(),
+    /// without the balance food a reading added; false, told, when it could not be
+    /// written.
     bool WriteCatalogue();
+    /// Whether the current file is no longer what it was when it was read or saved.
+    bool CurrentFileChangedOnDisk() const;
     /// Reads the default food file at start-up, creating it when missing.
     void LoadDefaultFoodFile();
-    /// What a reading of the catalogue is followed by; returns LoadFoodFile's result.
-    int FollowReading(std::optional<FoodFileLayout> layout);
+    /// What a reading of the catalogue at path is followed by; returns LoadFoodFile's
+    /// result.
+    int FollowReading(const wxString& path, std::optional<FoodFileLayout> layout,
+                      const FoodFileReading& reading);
     /// What every reading ends with, even one that failed: the editor and the meal
     /// balance window follow, and the main window repaints.
     void AskWindowsToFollowReading();
@@ -211,9 +234,13 @@ private:
     wxString m_currentFileName;
     wxString m_dataDirectory;
     wxString m_currentDirectory;
-    /// The current file exists but could not be read at start-up: "Enregistrer" asks
-    /// for a name rather than write the built-in catalogue over it.
-    bool m_currentFileUnread = false;
+    /// "Enregistrer" asks for a name rather than write over the current file: it exists
+    /// but could not be read at start-up, or was read in the older layout, or ended
+    /// with part of a record. Its original stays whole until the user says otherwise.
+    bool m_saveNeedsNewName = false;
+    /// What the current file was when it was read or last saved; nothing when that is
+    /// not known (a file that could not be read).
+    std::optional<FileStamp> m_currentFileStamp;
     /// "Liste vide" was told for the chooser as it stands.
     bool m_emptyListTold = false;
     /// The constructor is running: the chooser's rows wait for the first paint.
@@ -236,7 +263,13 @@ private:
     /// The language of the one book m_help holds.
     Language m_helpLanguage = kFrench;
     /// The default food file, read on another thread while the window is built.
-    std::future<std::pair<std::optional<FoodFileLayout>, FoodTable>> m_defaultFileRead;
+    struct DefaultFileRead
+    {
+        std::optional<FoodFileLayout> layout;
+        FoodFileReading reading;
+        FoodTable table;
+    };
+    std::future<DefaultFileRead> m_defaultFileRead;
 
     wxButton* m_plus = nullptr;
     wxButton* m_minus = nullptr;

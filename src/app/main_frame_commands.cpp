@@ -12,6 +12,7 @@
 #include "print/graph_printout.h"
 #include "print/print_preview.h"
 #include "print/print_title.h"
+#include "ui/message_box.h"
 
 #include <wx/bitmap.h>
 #include <wx/datetime.h>
@@ -58,13 +59,44 @@ void MainFrame::OnOpen(wxCommandEvent& /*event*/)
 
 void MainFrame::OnSaveAs(wxCommandEvent& /*event*/)
 {
-    wxFileDialog dialog(this, T("Enregistrer sous..."), wxEmptyString, T("Sans titre"),
-                        FoodFileFilter(), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    dialog.Centre(wxBOTH);
-    dialog.SetDirectory(m_currentDirectory);
-    if (dialog.ShowModal() == wxID_OK)
-        SaveCatalogueAs(dialog.GetPath());
+    SaveAs();
     Refresh(true);
+}
+
+bool MainFrame::SaveAs()
+{
+    wxString folder = m_currentDirectory;
+    wxString name = T("Sans titre");
+    for (;;)
+    {
+        wxFileDialog dialog(this, T("Enregistrer sous..."), wxEmptyString, name, FoodFileFilter(),
+                            wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+        dialog.Centre(wxBOTH);
+        dialog.SetDirectory(folder);
+        if (dialog.ShowModal() != wxID_OK)
+            return false;
+        if (const std::optional<wxString> path = SavePathFor(dialog.GetPath()))
+            return SaveCatalogueAs(*path);
+        // Not to be replaced: the dialog again, where the user was.
+        const wxFileName typed(dialog.GetPath());
+        folder = typed.GetPath();
+        name = typed.GetFullName();
+    }
+}
+
+std::optional<wxString> MainFrame::SavePathFor(const wxString& chosen)
+{
+    const wxString path = WithFoodFileExtension(chosen);
+    if (path == chosen || !wxFileExists(path))
+        return path;
+    const wxFileName file(path);
+    if (AskUser(this,
+                wxString::Format(T(L"Un fichier nomm\u00E9 \u00AB %s \u00BB existe d\u00E9j\u00E0. "
+                                   L"Le remplacer ?"),
+                                 file.GetFullName()),
+                file.GetPath(), "Remplacer", "Annule") != wxID_YES)
+        return std::nullopt;
+    return path;
 }
 
 bool MainFrame::SaveCatalogueAs(const wxString& path)

@@ -12,10 +12,10 @@
 #include "model/food_search.h"
 #include "model/food_table.h"
 #include "model/nutrients.h"
+#include "ui/message_box.h"
 
 #include <wx/button.h>
 #include <wx/combobox.h>
-#include <wx/msgdlg.h>
 #include <wx/radiobox.h>
 #include <wx/textctrl.h>
 
@@ -192,9 +192,8 @@ void MainFrame::OnQuantityTextEnter(wxCommandEvent& /*event*/)
         const std::optional<float> grams = ParseTypedQuantity(typed);
         if (!grams)
         {
-            wxMessageBox(T(L"La quantit\u00E9 doit \u00EAtre un nombre de grammes de 0 \u00E0 "
-                           L"10\u00A0000."),
-                         "Message", wxOK | wxCENTRE, this);
+            ShowMessage(this, T(L"La quantit\u00E9 doit \u00EAtre un nombre de grammes de 0 "
+                                L"\u00E0 10\u00A0000."));
             FocusQuantityField();
             return;
         }

@@ -7,16 +7,16 @@
 #include "balance/bilan_repas.h"
 #include "editor/fiche_edition.h"
 #include "files/food_file.h"
-#include "i18n/system_locale.h"
 #include "i18n/translation_dictionary.h"
 #include "model/balance.h"
+#include "model/composition.h"
 #include "model/food_table.h"
 #include "ui/name_completion.h"
+#include "ui/message_box.h"
 
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/filename.h>
-#include <wx/msgdlg.h>
 
 #include <optional>
 
@@ -29,50 +29,83 @@ bool MainFrame::WriteCatalogue()
 {
     if (Catalogue().Empty())
         BuildDefaultCatalogue();
-    // Failures are reported by the writer through the toolkit's log; the previous
-    // file stays whole.
-    if (!WriteFoodFile(FoodFilePath(), Catalogue()))
+    // The balance food a reading added is the program's, not the user's: it stays in
+    // memory and out of the file. On a failure the previous file stays whole.
+    FoodFileWriting writing;
+    if (!WriteFoodFile(FoodFilePath(), Catalogue(), writing, BalanceFoodAddedByReading()))
+    {
+        TellFileFailure(*writing.failure);
         return false;
+    }
+    if (!writing.renamed.empty())
+    {
+        wxString names;
+        for (const RenamedFood& food : writing.renamed)
+            names += (names.empty() ? "" : "\n") + food.name + L" \u2192 " + food.stored;
+        ShowMessage(this,
+                    T(L"Ces aliments sont enregistr\u00E9s sous un autre nom, car le fichier "
+                      L"d'aliments enregistrerait leur nom comme celui d'un autre aliment :"),
+                    names);
+    }
     CatalogueHasUnsavedChanges() = false;
-    m_currentFileUnread = false;
+    m_saveNeedsNewName = false;
+    m_currentFileStamp = writing.stamp;
     return true;
 }
 
-void MainFrame::SaveFoodFile(wxCommandEvent& event)
+bool MainFrame::CurrentFileChangedOnDisk() const
 {
-    // A file that exists but could not be read may hold what the user still needs:
-    // the catalogue in memory goes where the user chooses, not over it.
-    if (m_currentFileUnread)
-    {
-        OnSaveAs(event);
-        return;
-    }
-    WriteCatalogue();
+    // A file removed since is not asked about: writing it again loses nothing.
+    if (!m_currentFileStamp)
+        return false;
+    const std::optional<FileStamp> now = StampOfFile(FoodFilePath());
+    return now && *now != *m_currentFileStamp;
+}
+
+void MainFrame::SaveFoodFile(wxCommandEvent& /*event*/)
+{
+    SaveCurrentFile();
     Refresh(true);
+}
+
+bool MainFrame::SaveCurrentFile()
+{
+    // A file that could not be read may hold what the user still needs, a file of the
+    // older layout is the original the conversion message speaks of, and a file with
+    // a cut last record would lose it: the catalogue goes where the user chooses.
+    if (m_saveNeedsNewName)
+        return SaveAs();
+    // Another program, or another copy of this one, wrote the file since: what it
+    // wrote is not lost without a word.
+    if (CurrentFileChangedOnDisk())
+    {
+        const int answer = AskUser(
+            this,
+            T(L"Le fichier d'aliments a \u00E9t\u00E9 modifi\u00E9 sur le disque depuis qu'il a "
+              L"\u00E9t\u00E9 lu ou enregistr\u00E9."),
+            FoodFilePath() + "\n" +
+                T(L"L'\u00E9craser remplacerait ces modifications par les aliments affich\u00E9s ici."),
+            L"\u00C9craser", "Enregistrer sous...", "Annule");
+        if (answer == wxID_NO)
+            return SaveAs();
+        if (answer != wxID_YES)
+            return false;
+    }
+    return WriteCatalogue();
 }
 
 bool MainFrame::MayDropCatalogueChanges()
 {
     if (!CatalogueHasUnsavedChanges())
         return true;
-    wxMessageDialog question(
-        this, T(L"Les aliments ont \u00E9t\u00E9 modifi\u00E9s. Enregistrer les modifications ?"),
-        "Message", wxYES_NO | wxCANCEL | wxICON_QUESTION | wxCENTRE);
-    question.SetExtendedMessage(T("Sinon, elles seront perdues. Fichier d'aliments : ") +
-                                FoodFilePath());
-    question.SetYesNoCancelLabels(T("Enregistrer"), T("Ne pas enregistrer"), T("Annule"));
-    switch (question.ShowModal())
+    switch (AskUser(this, T(L"Les aliments ont \u00E9t\u00E9 modifi\u00E9s. Enregistrer les modifications ?"),
+                    T("Sinon, elles seront perdues. Fichier d'aliments : ") + FoodFilePath(),
+                    "Enregistrer", "Ne pas enregistrer", "Annule"))
     {
     case wxID_YES:
     {
-        // A failed save is reported by the writer and keeps everything as it was.
-        if (m_currentFileUnread)
-        {
-            wxCommandEvent saveAs;
-            OnSaveAs(saveAs);
-            return !CatalogueHasUnsavedChanges();
-        }
-        const bool saved = WriteCatalogue();
+        // A failed or cancelled save keeps everything as it was.
+        const bool saved = SaveCurrentFile();
         Refresh(true);
         return saved;
     }
@@ -115,6 +148,14 @@ void MainFrame::RefillFoodChooser()
     // alone (a whole fill of 100,000 foods keeps the window busy for a good part of
     // a second).
     FillComboBox(m_foodChooser, names);
+    // The chooser shows the food "+" and "-" change. A food the catalogue lost (deleted,
+    // renamed, or absent from the file read) is no longer the current food, and the
+    // composition goes back to choosing.
+    const int currentRow = catalogue.Contains(CurrentFood().GetName())
+                               ? FindSortedRow(m_foodChooser, CurrentFood().GetName())
+                               : wxNOT_FOUND;
+    if (currentRow == wxNOT_FOUND)
+        DropLostCurrentFood();
     if (catalogue.Empty())
     {
         // Told once for each empty list: a refill while the message is up, or the one
@@ -122,12 +163,22 @@ void MainFrame::RefillFoodChooser()
         if (!m_emptyListTold)
         {
             m_emptyListTold = true;
-            wxMessageBox(T("Liste vide"), "Message", wxOK | wxCENTRE);
+            ShowMessage(this, T("Liste vide"));
         }
         return;
     }
     m_emptyListTold = false;
-    m_foodChooser->SetSelection(0);
+    m_foodChooser->SetSelection(currentRow != wxNOT_FOUND ? currentRow : 0);
+}
+
+void MainFrame::DropLostCurrentFood()
+{
+    if (CurrentFood().GetName() == FoodEntry().GetName())
+        return; // none chosen yet, or the meal purged
+    CurrentFood() = FoodEntry();
+    if (m_choose->IsThisEnabled()) // modifying
+        SetCompositionMode(true /*choosing*/);
+    Refresh(true); // the diagram loses the food's mark
 }
 
 void MainFrame::PrepareChooserPopup()
@@ -144,31 +195,36 @@ void MainFrame::PrepareChooserPopup()
 
 int MainFrame::LoadFoodFile(const wxString& path)
 {
-    // A file that cannot be read is told in the toolkit's words.
-    LoadToolkitTextsOnce();
     // The core loader reads both layouts; the catalogue stays as it was when the
-    // file cannot be opened or is no food file.
-    const std::optional<FoodFileLayout> layout = ReadFoodFile(path, Catalogue());
-    if (layout == FoodFileLayout::NotFoodFile)
-        TellNotAFoodFile(path);
-    return FollowReading(layout);
+    // file cannot be read or is no food file.
+    FoodFileReading reading;
+    const std::optional<FoodFileLayout> layout = ReadFoodFile(path, Catalogue(), reading);
+    if (reading.failure)
+        TellFileFailure(*reading.failure);
+    return FollowReading(path, layout, reading);
 }
 
-int MainFrame::FollowReading(std::optional<FoodFileLayout> layout)
+int MainFrame::FollowReading(const wxString& path, std::optional<FoodFileLayout> layout,
+                             const FoodFileReading& reading)
 {
     int result = 0;
-    if (layout && *layout != FoodFileLayout::NotFoodFile)
+    if (!reading.failure)
     {
         result = 1;
-        if (*layout == FoodFileLayout::Legacy)
-            TellLegacyConversion();
+        const bool legacy = layout == FoodFileLayout::Legacy;
+        if (legacy)
+            TellLegacyConversion(path);
+        if (reading.partialBytes != 0)
+            TellPartialRecord(path, reading.partialBytes);
         m_emptyListTold = false; // each reading of an empty file tells it
         RefillFoodChooser();
         UpdateBalanceReference();
         // The conversion is a change the file does not hold yet; the balance food a
         // reading adds is none of the user's.
-        CatalogueHasUnsavedChanges() = *layout == FoodFileLayout::Legacy;
-        m_currentFileUnread = false;
+        CatalogueHasUnsavedChanges() = legacy;
+        // Either way the file holds what the catalogue lacks: the original stays whole.
+        m_saveNeedsNewName = legacy || reading.partialBytes != 0;
+        m_currentFileStamp = reading.stamp;
     }
     AskWindowsToFollowReading();
     return result;
@@ -203,37 +259,60 @@ void MainFrame::AskWindowsToFollowReading()
     Refresh(true);
 }
 
-void MainFrame::TellNotAFoodFile(const wxString& path)
+void MainFrame::TellFileFailure(const FileFailure& failure)
 {
-    wxMessageBox(T(L"Ce fichier n'est pas un fichier d'aliments : il n'a pas \u00E9t\u00E9 lu.") +
-                     "\n" + path,
-                 "Message", wxOK | wxCENTRE);
+    const FileFailureText text = DescribeFileFailure(failure);
+    ShowMessage(this, text.headline, text.details, MessageKind::Failure);
 }
 
-void MainFrame::TellLegacyConversion()
+namespace
 {
-    wxMessageBox(T(L"Ce fichier est r\u00E9cup\u00E9r\u00E9 de l'ancien format. "
-                   L"Enregistrez le sous un nouveau nom si vous voulez conservez l'original"),
-                 "Message", wxOK | wxCENTRE, nullptr);
+// What "Enregistrer" will do with a file it must not write over.
+wxString SaveWillAskForAName(const wxString& path)
+{
+    return path + "\n" +
+           wxString::Format(T(L"\u00AB %s \u00BB demandera un nouveau nom, pour que ce fichier "
+                              L"reste tel quel."),
+                            T("Enregistrer"));
+}
+} // namespace
+
+void MainFrame::TellLegacyConversion(const wxString& path)
+{
+    ShowMessage(this,
+                T(L"Ce fichier est r\u00E9cup\u00E9r\u00E9 de l'ancien format. "
+                  L"Enregistrez le sous un nouveau nom si vous voulez conservez l'original"),
+                SaveWillAskForAName(path));
+}
+
+void MainFrame::TellPartialRecord(const wxString& path, std::size_t bytes)
+{
+    const wxString text =
+        bytes == 1
+            ? T(L"Le dernier octet de ce fichier ne forme pas un aliment entier : il ne sera pas "
+                L"conserv\u00E9.")
+            : wxString::Format(T(L"Les %d derniers octets de ce fichier ne forment pas un aliment "
+                                 L"entier : ils ne seront pas conserv\u00E9s."),
+                               static_cast<int>(bytes));
+    ShowMessage(this, text, SaveWillAskForAName(path));
 }
 
 void MainFrame::LoadDefaultFoodFile()
 {
     if (m_defaultFileRead.valid())
     {
-        auto [layout, table] = m_defaultFileRead.get();
-        if (layout && *layout != FoodFileLayout::NotFoodFile)
+        DefaultFileRead read = m_defaultFileRead.get();
+        if (!read.reading.failure)
         {
-            Catalogue() = std::move(table);
-            FollowReading(layout);
+            Catalogue() = std::move(read.table);
+            FollowReading(FoodFilePath(), read.layout, read.reading);
             return;
         }
         // Missing, unreadable or no food file: read again below, where it is told.
     }
-    LoadToolkitTextsOnce(); // a failure to write is told in the toolkit's words too
     // A missing default file is what every first run meets: it is created without a
-    // word. What the Save command writes is read back; when it cannot be written the
-    // built-in catalogue stays in memory for this run.
+    // word. What the Save command writes is read back; when it cannot be written (told)
+    // the built-in catalogue stays in memory for this run.
     if (FoodFileMissing(FoodFilePath()))
     {
         if (WriteCatalogue())
@@ -244,10 +323,10 @@ void MainFrame::LoadDefaultFoodFile()
     }
     if (LoadFoodFile(FoodFilePath()) != 0)
         return;
-    // A file that exists but cannot be read (reported by the reader) may hold the
-    // user's foods: it is never written over with the built-in catalogue, which stays
-    // in memory for this run.
+    // A file that exists but cannot be read (told) may hold the user's foods: it is
+    // never written over with the built-in catalogue, which stays in memory for this
+    // run.
     BuildDefaultCatalogue();
-    m_currentFileUnread = true;
+    m_saveNeedsNewName = true;
     AskWindowsToFollowReading();
 }

@@ -10,7 +10,7 @@ bool ProjetdeBaseApp::OnInit()
 {
     // Before any window: the stock dialogs, GTK's and the C library's messages then
     // speak the user's language. The toolkit's own catalogue waits until the main
-    // window has shown, or one of its texts is needed (LoadToolkitTextsOnce).
+    // window has shown (LoadToolkitTextsOnce).
     UseUserLocaleCategories();
     // The data directory is <prefix>/share/<application name>: a renamed or linked
     // program must still find its files.

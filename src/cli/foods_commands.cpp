@@ -14,11 +14,11 @@
 
 #include <CLI/CLI.hpp>
 
-#include <wx/file.h>
 #include <wx/log.h>
 #include <wx/strconv.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -36,8 +36,8 @@ wxMBConvUTF8& FileNameConversion()
     return conversion;
 }
 
-// Sends the toolkit's log messages (such as a file that cannot be opened) to the
-// command's error stream while it lives, one line each.
+// Sends whatever the toolkit itself still logs to the command's error stream while it
+// lives, one line each; the reader's and the writer's failures are told by the command.
 class LogToStream : public wxLog
 {
 public:
@@ -55,6 +55,49 @@ private:
     std::ostream& m_err;
     wxLog* m_previous;
 };
+
+// One line of the command's own for a failure the reader or the writer returned; file
+// is the name as the command was given it.
+void TellFailure(std::ostream& err, const std::string& file, const FileFailure& failure)
+{
+    err << "sapidora-foods: " << file << ": ";
+    switch (failure.kind)
+    {
+    case FileFailureKind::NotFoodFile:
+        err << kNotFoodFileText << ", nothing read";
+        break;
+    case FileFailureKind::Read:
+        err << "cannot be read";
+        break;
+    case FileFailureKind::Write:
+        err << "cannot be written";
+        break;
+    case FileFailureKind::NotRegularFile:
+        err << (failure.error == EISDIR ? "not written: it is a folder"
+                                        : "not written: it is not a regular file");
+        break;
+    case FileFailureKind::ForeignLink:
+        err << "not written: a symbolic link on its way belongs to another user, in a folder "
+               "where everyone may create files";
+        break;
+    case FileFailureKind::ForeignFile:
+        err << "not written: it belongs to another user, in a folder where everyone may create files";
+        break;
+    }
+    if ((failure.kind == FileFailureKind::Read || failure.kind == FileFailureKind::Write) &&
+        failure.error != 0)
+        err << ": " << std::strerror(failure.error);
+    err << '\n';
+}
+
+// The foods the writer stored under a name of their own, one line each.
+void TellRenamed(std::ostream& err, const std::string& file, const std::vector<RenamedFood>& renamed)
+{
+    for (const RenamedFood& food : renamed)
+        err << "sapidora-foods: " << file << ": the food \"" << food.name.utf8_string()
+            << "\" is saved as \"" << food.stored.utf8_string()
+            << "\": the file would store its name as that of another food\n";
+}
 
 void AppendEscapedName(std::string& line, const wxString& name)
 {
@@ -89,18 +132,25 @@ void AppendNumber(std::string& line, double value)
 // list -----------------------------------------------------------------------------
 
 // The food file named by FILE, read as the program reads it; nothing when it cannot be
-// read (the loader's message names the file) or is not a food file (told here).
+// read or is not a food file (told here). Bytes at its end that are not a whole food
+// are told too: the listing, the table or the file written lacks them.
 std::optional<FoodFileLayout> ReadFileArgument(const FoodsArguments& arguments,
                                                const FoodsStreams& streams, FoodTable& table)
 {
+    FoodFileReading reading;
     const std::optional<FoodFileLayout> layout =
-        ReadFoodFile(FileNameArgument(arguments.file), table);
-    if (layout == FoodFileLayout::NotFoodFile)
+        ReadFoodFile(FileNameArgument(arguments.file), table, reading);
+    if (reading.failure)
     {
-        streams.err << "sapidora-foods: " << arguments.file << ": " << kNotFoodFileText
-                    << ", nothing read\n";
+        TellFailure(streams.err, arguments.file, *reading.failure);
         return std::nullopt;
     }
+    if (reading.partialBytes == 1)
+        streams.err << "sapidora-foods: " << arguments.file
+                    << ": the last byte is not a whole food and is left out\n";
+    else if (reading.partialBytes != 0)
+        streams.err << "sapidora-foods: " << arguments.file << ": the last " << reading.partialBytes
+                    << " bytes are not a whole food and are left out\n";
     return layout;
 }
 
@@ -177,8 +227,12 @@ int RunExport(const FoodsArguments& arguments, const FoodsStreams& streams)
         streams.out << csv;
         return kFoodsSuccess;
     }
-    if (!ReplaceFileContent(FileNameArgument(arguments.output), csv.data(), csv.size()))
+    FileFailure failure;
+    if (!ReplaceFileContent(FileNameArgument(arguments.output), csv.data(), csv.size(), &failure))
+    {
+        TellFailure(streams.err, arguments.output, failure);
         return kFoodsDataProblem;
+    }
     return kFoodsSuccess;
 }
 
@@ -301,8 +355,12 @@ int RunImport(const FoodsArguments& arguments, const FoodsStreams& streams)
     }
 
     std::vector<std::uint8_t> bytes;
-    if (!ReadFileBytes(FileNameArgument(arguments.file), bytes))
+    FileFailure failure;
+    if (!ReadFileBytes(FileNameArgument(arguments.file), bytes, &failure))
+    {
+        TellFailure(streams.err, arguments.file, failure);
         return kFoodsDataProblem;
+    }
     // The file's bytes straight from the table's lines: no catalogue is built in between.
     const FoodCsvFile result =
         ImportFoodCsvFile(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), options);
@@ -331,8 +389,11 @@ int RunImport(const FoodsArguments& arguments, const FoodsStreams& streams)
     streams.err << told;
     static_assert(sizeof(FoodRecordBytes) == kFoodRecordSize, "records follow one another");
     if (!ReplaceFileContent(FileNameArgument(arguments.output), result.records.data(),
-                            result.records.size() * kFoodRecordSize))
+                            result.records.size() * kFoodRecordSize, &failure))
+    {
+        TellFailure(streams.err, arguments.output, failure);
         return kFoodsDataProblem;
+    }
     streams.out << result.foods << " foods written to " << arguments.output << '\n';
     return kFoodsSuccess;
 }
@@ -361,8 +422,12 @@ const char* const kImportHelp =
     "Every line is checked before anything is written, and each problem is told\n"
     "with its line: names over 20 characters or with characters outside ISO 8859-1,\n"
     "names that the cut makes equal, missing, non-numeric or negative values,\n"
-    "nutrients over 100 g per 100 g, lines with too few or too many fields. FILE\n"
-    "is only written when there is none; it is replaced safely.\n"
+    "nutrients over 100 g per 100 g, lines with too few or too many fields.\n"
+    "\n"
+    "An existing FILE is replaced: afterwards it holds the table's foods and\n"
+    "nothing of what it held before. Nothing at all is written, and an existing\n"
+    "FILE stays as it was, when a problem stops the import. FILE is replaced\n"
+    "safely: a failure while writing leaves the old file whole.\n"
     "\n"
     "options:\n"
     "  -o, --output FILE     the food file to write (required)\n"
@@ -403,21 +468,18 @@ void DeclareCheck(CLI::App& parser, FoodsArguments& arguments)
 
 int RunCheck(const FoodsArguments& arguments, const FoodsStreams& streams)
 {
-    const wxString path = FileNameArgument(arguments.file);
-    wxFile file;
-    if (!file.Open(path, wxFile::read)) // the toolkit's message names the file
-        return kFoodsDataProblem;
     // Judged from its first records before the rest is read: a large file that is no
-    // food file is told at once.
+    // food file is told at once, in the report.
     std::vector<std::uint8_t> bytes;
-    if (!ReadOpenFileBytes(file, path, bytes, kJudgedRecords * kFoodRecordSize))
-        return kFoodsDataProblem;
-    if (!LooksLikeFoodFile(bytes.data(), bytes.size()))
+    FileFailure failure;
+    if (!ReadFoodFileBytes(FileNameArgument(arguments.file), bytes, failure))
     {
-        streams.out << arguments.file << ": " << kNotFoodFileText << '\n';
+        if (failure.kind == FileFailureKind::NotFoodFile)
+            streams.out << arguments.file << ": " << kNotFoodFileText << '\n';
+        else
+            TellFailure(streams.err, arguments.file, failure);
         return kFoodsDataProblem;
     }
-    ReadOpenFileBytes(file, path, bytes);
     const FoodFileCheck check = CheckFoodFile(bytes);
     streams.out << arguments.file << ": " << LayoutName(check.layout) << " layout, " << check.foods
                 << (check.foods == 1 ? " food\n" : " foods\n");
@@ -461,8 +523,14 @@ int RunConvert(const FoodsArguments& arguments, const FoodsStreams& streams)
     const std::optional<FoodFileLayout> layout = ReadFileArgument(arguments, streams, table);
     if (!layout)
         return kFoodsDataProblem;
-    if (!WriteFoodFile(FileNameArgument(arguments.output), table))
+    FoodFileWriting writing;
+    const bool written = WriteFoodFile(FileNameArgument(arguments.output), table, writing);
+    TellRenamed(streams.err, arguments.output, writing.renamed);
+    if (!written)
+    {
+        TellFailure(streams.err, arguments.output, *writing.failure);
         return kFoodsDataProblem;
+    }
     streams.out << arguments.file << ": " << LayoutName(*layout) << " layout, " << table.Size()
                 << " foods written in the current layout to " << arguments.output << '\n';
     return kFoodsSuccess;

@@ -10,7 +10,6 @@
 #include "model/nutrients.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 #include <locale.h>
 #include <optional>
@@ -44,6 +43,12 @@ void PrintTo(EditorUndo undo, std::ostream* os)
     static const char* const names[] = {"UndoNone", "UndoRename", "UndoChange", "UndoAdd",
                                         "UndoDelete"};
     *os << names[static_cast<int>(undo)];
+}
+
+void PrintTo(TypedValue read, std::ostream* os)
+{
+    static const char* const names[] = {"Number", "Empty", "NotANumber", "Negative"};
+    *os << names[static_cast<int>(read)];
 }
 
 EditorEnabling EnabledControls(EditorMode mode, bool catalogueChanged, EditorUndo lastUndo,
@@ -103,14 +108,36 @@ wxString FoodCalledUpBy(const FoodTable& catalogue, const FoodSearch& search, co
     return equal.front();
 }
 
-bool ParseTypedValue(const wxString& text, double* value)
+TypedValue ReadTypedValue(const wxString& text, double* value)
 {
-    // Read as "Ajuste" reads its target; a value must also fit a food's floats.
+    if (wxString(text).Trim(true).Trim(false).empty())
+        return TypedValue::Empty;
+    // Read as "Ajuste" reads its target.
     const std::optional<double> v = ParseUserNumber(text);
-    if (!v || *v < 0.0 || *v > FLT_MAX)
-        return false;
+    if (!v)
+        return TypedValue::NotANumber;
+    if (*v < 0.0)
+        return TypedValue::Negative;
     *value = *v;
-    return true;
+    return TypedValue::Number;
+}
+
+wxString ValueCappedMessage(const wxString& nutrient, const wxString& kept)
+{
+    return wxString::Format(T(L"%s : %s g, pour que l'aliment ne d\u00E9passe pas 100 g."), T(nutrient),
+                            kept);
+}
+
+wxString ValueRefusedMessage(TypedValue why, const wxString& typed, const wxString& nutrient,
+                             const wxString& kept)
+{
+    if (why == TypedValue::Empty)
+        return wxString::Format(T(L"Il faut une valeur : %s reste \u00E0 %s g."), T(nutrient), kept);
+    if (why == TypedValue::Negative)
+        return wxString::Format(T(L"Une valeur ne peut pas \u00EAtre n\u00E9gative : %s reste \u00E0 %s g."),
+                                T(nutrient), kept);
+    return wxString::Format(T(L"\u00AB %s \u00BB n'est pas un nombre : %s reste \u00E0 %s g."), typed,
+                            T(nutrient), kept);
 }
 
 float CappedNutrientValue(const FoodEntry& food, float oldValue, double v)

@@ -67,11 +67,28 @@ wxString NormaliseFoodName(const wxString& typed);
 /// new food. search follows catalogue.
 wxString FoodCalledUpBy(const FoodTable& catalogue, const FoodSearch& search, const wxString& typed);
 
-/// A number typed into a value field: the whole text (blanks around it aside), with
-/// a decimal point or a decimal comma. Texts that are not a number, negative numbers
-/// (no food holds less than nothing) and numbers that single precision cannot hold
-/// (infinite, NaN, beyond its range), give false.
-bool ParseTypedValue(const wxString& text, double* value);
+/// What a text typed into a value field is.
+enum class TypedValue
+{
+    Number,
+    Empty,      ///< nothing but blanks
+    NotANumber, ///< not a finite number (an infinity, NaN or beyond double precision included)
+    Negative,   ///< no food holds less than nothing
+};
+
+void PrintTo(TypedValue read, std::ostream* os);
+
+/// Reads a text typed into a value field: the whole text (blanks around it aside), with
+/// a decimal point or a decimal comma. value is set only for a Number; a number too
+/// large for a food's floats is still one, and the cap then brings it down.
+TypedValue ReadTypedValue(const wxString& text, double* value);
+
+/// What the editor tells, in the current language, when it does not keep what was
+/// typed. nutrient is the French name ("Glucides", "Protides" or "Lipides"), kept the
+/// value now stored, written as the field shows it, typed the text that was refused.
+wxString ValueCappedMessage(const wxString& nutrient, const wxString& kept);
+wxString ValueRefusedMessage(TypedValue why, const wxString& typed, const wxString& nutrient,
+                             const wxString& kept);
 
 /// The value a nutrient takes when v is typed for it, food holding the values before
 /// the change and oldValue being that nutrient's current value: v, cut to 99.99 minus

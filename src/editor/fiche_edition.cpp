@@ -3,9 +3,11 @@
 
 #include "i18n/translation_dictionary.h"
 #include "layout/per_mille.h"
+#include "model/balance.h"
 #include "model/food_search.h"
 #include "model/food_table.h"
 #include "model/nutrients.h"
+#include "ui/message_box.h"
 #include "ui/name_completion.h"
 #include "ui/whole_text.h"
 #include "ui/window_helpers.h"
@@ -13,7 +15,6 @@
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/dcclient.h>
-#include <wx/msgdlg.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
@@ -301,7 +302,7 @@ void FicheEdition::WarnIfFoodFileChangesName(const wxString& name)
 {
     if (FoodFileKeepsName(name) || !m_warnedNames.insert(name).second)
         return;
-    wxMessageBox(T(kNameKeptBadlyMessage), "Message", wxOK | wxCENTRE);
+    ShowMessage(this, T(kNameKeptBadlyMessage));
 }
 
 bool FicheEdition::RefuseNameStoredAlike(const wxString& name, const wxString& renamed)
@@ -310,9 +311,8 @@ bool FicheEdition::RefuseNameStoredAlike(const wxString& name, const wxString& r
     const wxString other = FoodStoredAlike(m_catalogue, name, renamed);
     if (other.empty())
         return false;
-    wxMessageBox(T("Impossible! Le fichier d'aliments enregistrerait ce nom comme celui de : ") +
-                     other,
-                 "Message", wxOK | wxCENTRE);
+    ShowMessage(this, T("Impossible! Le fichier d'aliments enregistrerait ce nom comme celui de : ") +
+                          other);
     return true;
 }
 
@@ -357,7 +357,10 @@ void FicheEdition::OnGroupChange(wxCommandEvent& /*event*/)
     if (NutrientValues* stored = m_catalogue.Find(m_editedFood.GetName()))
     {
         if (stored->group != group)
+        {
             CatalogueHasUnsavedChanges() = true;
+            TakeAsUsersFood(m_editedFood.GetName());
+        }
         stored->group = group;
     }
     SetMode(EditorMode::Edited);
@@ -383,16 +386,21 @@ void FicheEdition::ChangeValue(Nutrient nutrient, wxTextCtrl* field)
     const float current = nutrient == Nutrient::Carbohydrate ? m_editedFood.GetCarbohydrate()
                           : nutrient == Nutrient::Protein    ? m_editedFood.GetProtein()
                                                              : m_editedFood.GetFat();
+    const wxString name = nutrient == Nutrient::Carbohydrate ? "Glucides"
+                          : nutrient == Nutrient::Protein    ? "Protides"
+                                                             : "Lipides";
     const wxString text = field->GetLineText(0);
     // The field still shows what the editor wrote: the stored value stays whole
     // (1.36 is shown 1.4, and Enter must not store 1.4).
     if (wxString(text).Trim(true).Trim(false) == FormatValue(current).Trim(true).Trim(false))
         return;
     double typed = 0.0;
-    if (!ParseTypedValue(text, &typed))
+    const TypedValue read = ReadTypedValue(text, &typed);
+    if (read != TypedValue::Number)
     {
-        // The refresh writes the stored value back into the field.
+        // The refresh writes the stored value back into the field; the user learns why.
         SetMode(EditorMode::Browse);
+        ShowMessage(this, ValueRefusedMessage(read, text, name, FormatValue(current).Trim(false)));
         return;
     }
     SaveBackup(EditorUndo::UndoChange);
@@ -417,10 +425,17 @@ void FicheEdition::ChangeValue(Nutrient nutrient, wxTextCtrl* field)
     if (storedValue)
     {
         if (*storedValue != v)
+        {
             CatalogueHasUnsavedChanges() = true;
+            TakeAsUsersFood(m_editedFood.GetName());
+        }
         *storedValue = v;
     }
     SetMode(EditorMode::Edited);
+    // No food holds more than 100 g in 100 g: the value kept is told, as the field
+    // now shows it.
+    if (v != static_cast<float>(typed))
+        ShowMessage(this, ValueCappedMessage(name, FormatValue(v).Trim(false)));
 }
 
 void FicheEdition::OnAdd(wxCommandEvent& /*event*/)
@@ -434,6 +449,7 @@ void FicheEdition::OnAdd(wxCommandEvent& /*event*/)
     m_editedFood.SetQuantityField(100.0f);
     m_catalogue.Insert(m_editedFood);
     CatalogueHasUnsavedChanges() = true;
+    TakeAsUsersFood(m_editedFood.GetName());
     SetMode(EditorMode::Browse);
     WarnIfFoodFileChangesName(m_editedFood.GetName());
 }
@@ -469,7 +485,7 @@ void FicheEdition::OnRename(wxCommandEvent& /*event*/)
     const wxString newName = NormaliseFoodName(m_newNameField->GetLineText(0));
     if (newName.empty() || m_catalogue.Contains(newName))
     {
-        wxMessageBox(T(L"Impossible! existe d\u00E9j\u00E0!"), "Message", wxOK | wxCENTRE);
+        ShowMessage(this, T(L"Impossible! existe d\u00E9j\u00E0!"));
         SetMode(EditorMode::Browse);
         return;
     }
@@ -483,6 +499,7 @@ void FicheEdition::OnRename(wxCommandEvent& /*event*/)
     m_editedFood.SetName(newName);
     m_catalogue.Insert(m_editedFood);
     CatalogueHasUnsavedChanges() = true;
+    TakeAsUsersFood(newName);
     SetMode(EditorMode::Edited);
     WarnIfFoodFileChangesName(newName);
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/file_replacement.h"
 
-#include <wx/log.h>
 
 #include <algorithm>
 #include <atomic>
@@ -69,18 +68,27 @@ private:
     int m_fd;
 };
 
-// Reports the current errno through the toolkit's log.
-bool Fail(const char* what, const wxString& path)
+// Where a save's failure goes: the kind and the system's error number, for the caller
+// to word.
+class Report
 {
-    wxLogSysError(what, path);
-    return false;
-}
+public:
+    Report(const wxString& path, FileFailure* failure) : m_path(path), m_failure(failure) {}
 
-bool FailNotRegular(const wxString& path, int error)
-{
-    errno = error;
-    return Fail("can't save over '%s', which is not a regular file", path);
-}
+    // Fails with the current errno.
+    bool Fail(FileFailureKind kind = FileFailureKind::Write) { return Fail(kind, errno); }
+    bool Fail(FileFailureKind kind, int error)
+    {
+        if (m_failure)
+            *m_failure = FileFailure{kind, error, m_path};
+        return false;
+    }
+    bool FailNotRegular(int error) { return Fail(FileFailureKind::NotRegularFile, error); }
+
+private:
+    const wxString& m_path;
+    FileFailure* m_failure;
+};
 
 // A sticky folder that everyone may write, as /tmp: anyone may put a name there, and
 // only its owner and the folder's owner may remove or replace it.
@@ -123,13 +131,6 @@ void PushNames(const std::string& path, std::vector<std::string>& pending)
     pending.insert(pending.end(), names.rbegin(), names.rend());
 }
 
-std::string Join(const std::string& folder, const std::string& name)
-{
-    if (folder.empty())
-        return name;
-    return folder.back() == '/' ? folder + name : folder + "/" + name;
-}
-
 Descriptor OpenWalkStart(bool absolute)
 {
     return Descriptor(::open(absolute ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
@@ -161,24 +162,22 @@ bool ReadLink(int link, const struct stat& st, std::string& text)
 // link, and each symbolic link met (on the way or at the end) checked before it is
 // followed: a link someone else put in a folder open to everyone is refused. A missing
 // last name is the file to create (a dangling link gives the file it names).
-bool Locate(const wxString& shown, const std::string& path, Location& found)
+bool Locate(Report& report, const std::string& path, Location& found)
 {
     constexpr int kMostLinks = 40; // as the system allows in one path
     if (path.empty())
     {
-        errno = ENOENT;
-        return Fail("can't save file '%s'", shown);
+        return report.Fail(FileFailureKind::Write, ENOENT);
     }
     Descriptor folder = OpenWalkStart(path[0] == '/');
     if (!folder.Valid())
-        return Fail("can't save file '%s'", shown);
-    std::string walked = path[0] == '/' ? "/" : ""; // where the walk is, for the messages
+        return report.Fail();
     std::vector<std::string> pending;
     PushNames(path, pending);
     bool folderNamed = path.back() == '/'; // "x/" names a folder, never a file
     int links = 0;
     if (pending.empty())
-        return FailNotRegular(shown, EISDIR);
+        return report.FailNotRegular(EISDIR);
     while (!pending.empty())
     {
         const std::string name = pending.back();
@@ -187,13 +186,12 @@ bool Locate(const wxString& shown, const std::string& path, Location& found)
         if (name == "." || name == "..")
         {
             if (last)
-                return FailNotRegular(shown, EISDIR);
+                return report.FailNotRegular(EISDIR);
             if (name == "..")
             {
                 folder = Descriptor(::openat(folder.Get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
                 if (!folder.Valid())
-                    return Fail("can't save file '%s'", shown);
-                walked = Join(walked, "..");
+                    return report.Fail();
             }
             continue;
         }
@@ -206,37 +204,23 @@ bool Locate(const wxString& shown, const std::string& path, Location& found)
                 found.name = name;
                 return true;
             }
-            return Fail(last ? "can't save file '%s'" : "can't reach the folder of file '%s'", shown);
+            return report.Fail();
         }
         struct stat st;
         if (::fstat(item.Get(), &st) != 0)
-            return Fail("can't save file '%s'", shown);
+            return report.Fail();
         if (S_ISLNK(st.st_mode))
         {
-            const std::string link = Join(walked, name);
             struct stat holder;
             if (::fstat(folder.Get(), &holder) != 0)
-                return Fail("can't save file '%s'", shown);
+                return report.Fail();
             if (!Trusted(holder, st))
-            {
-                if (link == path)
-                    wxLogError("can't save '%s': it is a symbolic link that belongs to another user, "
-                               "in a folder where everyone may create files, and is not followed",
-                               shown);
-                else
-                    wxLogError("can't save '%s': the symbolic link '%s' on its way belongs to another "
-                               "user, in a folder where everyone may create files, and is not followed",
-                               shown, wxString(link.c_str(), wxConvFile));
-                return false;
-            }
+                return report.Fail(FileFailureKind::ForeignLink, 0);
             std::string text;
             if (++links > kMostLinks)
-            {
-                errno = ELOOP;
-                return Fail("can't follow the link '%s'", wxString(link.c_str(), wxConvFile));
-            }
+                return report.Fail(FileFailureKind::Write, ELOOP);
             if (!ReadLink(item.Get(), st, text))
-                return Fail("can't follow the link '%s'", wxString(link.c_str(), wxConvFile));
+                return report.Fail();
             if (last)
                 folderNamed = text.back() == '/';
             PushNames(text, pending);
@@ -244,30 +228,27 @@ bool Locate(const wxString& shown, const std::string& path, Location& found)
             {
                 folder = OpenWalkStart(true);
                 if (!folder.Valid())
-                    return Fail("can't save file '%s'", shown);
-                walked = "/";
+                    return report.Fail();
             }
             if (pending.empty()) // a link to "/"
-                return FailNotRegular(shown, EISDIR);
+                return report.FailNotRegular(EISDIR);
             continue;
         }
         if (last)
         {
             if (folderNamed)
-                return FailNotRegular(shown, S_ISDIR(st.st_mode) ? EISDIR : ENOTDIR);
+                return report.FailNotRegular(S_ISDIR(st.st_mode) ? EISDIR : ENOTDIR);
             found.folder = std::move(folder);
             found.name = name;
             return true;
         }
         if (!S_ISDIR(st.st_mode))
         {
-            errno = ENOTDIR;
-            return Fail("can't reach the folder of file '%s'", shown);
+            return report.Fail(FileFailureKind::Write, ENOTDIR);
         }
         folder = std::move(item);
-        walked = Join(walked, name);
     }
-    return FailNotRegular(shown, EISDIR); // not reached: the last name returns above
+    return report.FailNotRegular(EISDIR); // not reached: the last name returns above
 }
 
 // The name a save of the file name gives its temporary file, up to the numbers:
@@ -451,17 +432,16 @@ void SyncFolder(int folder)
 
 // The content through a temporary file renamed over the target: the old file, if any,
 // stays whole until the new one is complete on disk.
-bool ReplaceThroughTemporary(const wxString& path, int folder, Temporary& temporary,
-                             const std::uint8_t* data, std::size_t size)
+bool ReplaceThroughTemporary(Report& report, int folder, Temporary& temporary,
+                             const std::uint8_t* data, std::size_t size, FileStamp* stamp)
 {
-    if (!WriteAll(temporary.Fd(), data, size))
-        return Fail("can't write to file '%s'", path);
-    if (::fsync(temporary.Fd()) != 0)
-        return Fail("can't flush file '%s' to disk", path);
-    if (!temporary.Close())
-        return Fail("can't close file '%s'", path);
-    if (!temporary.Commit())
-        return Fail("can't replace file '%s'", path);
+    if (!WriteAll(temporary.Fd(), data, size) || ::fsync(temporary.Fd()) != 0)
+        return report.Fail();
+    // Taken from the file as written, before another process can write it again.
+    if (stamp)
+        *stamp = StampOfOpenFile(temporary.Fd()).value_or(FileStamp());
+    if (!temporary.Close() || !temporary.Commit())
+        return report.Fail();
     SyncFolder(folder);
     return true;
 }
@@ -470,7 +450,7 @@ bool ReplaceThroughTemporary(const wxString& path, int folder, Temporary& tempor
 // disk fails here with the file as it was. The system's own reservation first; where the
 // file system has none, the file grows to its new length with zeros written past its
 // end (never over the old content). On a failure the file gets its old length back.
-bool Reserve(const wxString& path, int fd, off_t oldSize, std::size_t size)
+bool Reserve(int fd, off_t oldSize, std::size_t size)
 {
     if (size == 0)
         return true;
@@ -492,82 +472,76 @@ bool Reserve(const wxString& path, int fd, off_t oldSize, std::size_t size)
     }
     if (result == 0)
         return ::lseek(fd, 0, SEEK_SET) == 0;
+    // The failure told is the one that stopped the save: giving the old length back is
+    // all that can be tried.
     const int error = errno;
-    if (::ftruncate(fd, oldSize) != 0)
-        wxLogSysError("can't give file '%s' its old length back", path);
+    [[maybe_unused]] const int truncated = ::ftruncate(fd, oldSize);
     errno = error;
     return false;
 }
 
 // The content written over the file itself, as a plain write does: its inode, links,
 // owner and group stay. The old content is cut only after the new one is written.
-bool WriteInPlace(const wxString& path, Descriptor fd, const struct stat& old, const std::uint8_t* data,
-                  std::size_t size)
+bool WriteInPlace(Report& report, Descriptor fd, const struct stat& old, const std::uint8_t* data,
+                  std::size_t size, FileStamp* stamp)
 {
-    if (!Reserve(path, fd.Get(), old.st_size, size))
-        return Fail("can't make room on disk for the new content of file '%s'", path);
-    if (!WriteAll(fd.Get(), data, size))
-        return Fail("can't write to file '%s'", path);
-    if (::ftruncate(fd.Get(), static_cast<off_t>(size)) != 0)
-        return Fail("can't truncate file '%s'", path);
-    if (::fsync(fd.Get()) != 0)
-        return Fail("can't flush file '%s' to disk", path);
+    if (!Reserve(fd.Get(), old.st_size, size) || !WriteAll(fd.Get(), data, size) ||
+        ::ftruncate(fd.Get(), static_cast<off_t>(size)) != 0 || ::fsync(fd.Get()) != 0)
+        return report.Fail();
+    if (stamp)
+        *stamp = StampOfOpenFile(fd.Get()).value_or(FileStamp());
     if (!fd.Close())
-        return Fail("can't close file '%s'", path);
+        return report.Fail();
     return true;
-}
-
-bool RefuseOthersFile(const wxString& path)
-{
-    wxLogError("can't save '%s': the file belongs to another user, in a folder where everyone may "
-               "create files, and is not written into",
-               path);
-    return false;
 }
 } // namespace
 
-bool ReplaceFileContent(const wxString& path, const void* data, std::size_t size)
+bool ReplaceFileContent(const wxString& path, const void* data, std::size_t size, FileFailure* failure,
+                        FileStamp* stamp)
 {
+    Report report(path, failure);
     const std::uint8_t* bytes = static_cast<const std::uint8_t*>(data);
     Location at;
-    if (!Locate(path, NativePath(path), at))
+    if (!Locate(report, NativePath(path), at))
         return false;
     const int folder = at.folder.Get();
     struct stat holder;
     if (::fstat(folder, &holder) != 0)
-        return Fail("can't save file '%s'", path);
+        return report.Fail();
 
     struct stat old;
     if (::fstatat(folder, at.name.c_str(), &old, AT_SYMLINK_NOFOLLOW) != 0)
     {
         if (errno != ENOENT)
-            return Fail("can't save file '%s'", path);
+            return report.Fail();
         // A new file: it appears whole or not at all.
         RemoveStaleTemporaries(folder, at.name);
         Temporary temporary(folder, at.name);
         if (!temporary.Create())
-            return Fail("can't create file '%s'", path);
-        return ReplaceThroughTemporary(path, folder, temporary, bytes, size);
+            return report.Fail();
+        return ReplaceThroughTemporary(report, folder, temporary, bytes, size, stamp);
     }
     // Checked before opening, which for a device could act on it; checked again on the
     // descriptor, in case the name was given to something else in between.
     if (!S_ISREG(old.st_mode))
-        return FailNotRegular(path, S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
+        return report.FailNotRegular(S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
+    // In a folder everyone may write, a file that belongs to neither the user nor the
+    // folder's owner may have been put there in advance, waiting for the user's data.
     if (!Trusted(holder, old))
-        return RefuseOthersFile(path);
+        return report.Fail(FileFailureKind::ForeignFile, 0);
     // Opening it for writing, without changing it, asks the system whether this user may
     // write it; the descriptor serves for writing in place. Not through a link put there
     // since the name was checked, and never waiting for a reader of a pipe.
     Descriptor fd(
         ::openat(folder, at.name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (!fd.Valid())
-        return Fail("can't open file '%s' for writing", path);
+        return report.Fail();
     if (::fstat(fd.Get(), &old) != 0)
-        return Fail("can't save file '%s'", path);
+        return report.Fail();
     if (!S_ISREG(old.st_mode))
-        return FailNotRegular(path, EINVAL);
+        return report.FailNotRegular(EINVAL);
     if (!Trusted(holder, old))
-        return RefuseOthersFile(path);
+        return report.Fail(FileFailureKind::ForeignFile, 0);
 
     // A new inode would cut other hard links and give the file this user as its owner.
     if (old.st_nlink == 1 && old.st_uid == ::geteuid())
@@ -579,7 +553,7 @@ bool ReplaceFileContent(const wxString& path, const void* data, std::size_t size
             // A folder this user may not write still lets the file be written in place;
             // any other failure (such as a full disk) must not risk the old content.
             if (errno != EACCES && errno != EPERM)
-                return Fail("can't create a temporary file to save '%s'", path);
+                return report.Fail();
         }
         else
         {
@@ -592,10 +566,10 @@ bool ReplaceFileContent(const wxString& path, const void* data, std::size_t size
                 ::fchmod(temporary.Fd(), old.st_mode & 07777) == 0)
             {
                 fd.Reset();
-                return ReplaceThroughTemporary(path, folder, temporary, bytes, size);
+                return ReplaceThroughTemporary(report, folder, temporary, bytes, size, stamp);
             }
             temporary.Discard();
         }
     }
-    return WriteInPlace(path, std::move(fd), old, bytes, size);
+    return WriteInPlace(report, std::move(fd), old, bytes, size, stamp);
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "files/file_failure.h"
+
 #include <wx/string.h>
 
 #include <cstddef>
@@ -31,6 +33,7 @@
 ///   is refused.
 /// The folder is reached once and held open for the whole save, so that renaming a
 /// folder or link on the way cannot send part of the save elsewhere.
-/// Failures are reported through the toolkit's log (wxLogSysError, wxLogError) and
-/// return false.
-bool ReplaceFileContent(const wxString& path, const void* data, std::size_t size);
+/// Nothing is logged: a failure returns false, with failure (when given) saying what
+/// failed, and stamp (when given) gets what the file is once written.
+bool ReplaceFileContent(const wxString& path, const void* data, std::size_t size,
+                        FileFailure* failure = nullptr, FileStamp* stamp = nullptr);

@@ -5,19 +5,18 @@
 #include "files/latin1_spelling.h"
 #include "model/food_table.h"
 
-#include <wx/file.h>
-#include <wx/log.h>
-#include <wx/translation.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
 #include <unordered_set>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -102,22 +101,62 @@ bool Plausible(const NutrientValues& v)
            total <= 2.0 * static_cast<double>(v.quantity);
 }
 
-// Reads until bytes holds size bytes; false when a read error (logged by the toolkit)
-// or the file's end comes first, with what was read kept.
-bool ReadUpTo(wxFile& file, std::vector<std::uint8_t>& bytes, std::size_t size)
+// Reads until bytes holds size bytes or the file ends (it may have shrunk since its
+// length was taken); false on a read error, with errno set and what was read kept.
+bool ReadUpTo(int fd, std::vector<std::uint8_t>& bytes, std::size_t size)
 {
     std::size_t got = bytes.size();
     bytes.resize(size);
+    bool ok = true;
     while (got < size)
     {
-        const ssize_t n = file.Read(bytes.data() + got, size - got);
-        if (n == wxInvalidOffset || n == 0) // read error, or the file shrank
+        const ssize_t n = ::read(fd, bytes.data() + got, size - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+        {
+            ok = n == 0;
             break;
+        }
         got += static_cast<std::size_t>(n);
     }
     bytes.resize(got);
-    return got == size;
+    return ok;
 }
+
+bool Fail(FileFailure* failure, FileFailureKind kind, int error, const wxString& path)
+{
+    if (failure)
+        *failure = FileFailure{kind, error, path};
+    return false;
+}
+
+// A file opened for reading, closed when it goes.
+class ReadingFile
+{
+public:
+    ReadingFile() = default;
+    ~ReadingFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    ReadingFile(const ReadingFile&) = delete;
+    ReadingFile& operator=(const ReadingFile&) = delete;
+
+    // A directory opens for reading on this system but holds no records: it fails
+    // here, as EISDIR.
+    bool Open(const wxString& path, FileFailure* failure);
+    // Appends to bytes from where the file stands, until bytes holds limit bytes or
+    // the file ends.
+    bool Read(std::vector<std::uint8_t>& bytes, std::size_t limit, FileFailure* failure);
+    int Fd() const { return m_fd; }
+
+private:
+    int m_fd = -1;
+    struct stat m_status = {};
+    wxString m_path;
+};
 
 // Native (file system) form of a path for the POSIX calls.
 std::string NativePath(const wxString& path)
@@ -207,42 +246,60 @@ void DecodeLegacyRecords(const std::vector<std::uint8_t>& bytes, FoodTable& tabl
     }
 }
 
-bool ReadFileBytes(const wxString& path, std::vector<std::uint8_t>& bytes)
+bool ReadingFile::Open(const wxString& path, FileFailure* failure)
 {
-    bytes.clear();
-    wxFile file;
-    if (!file.Open(path, wxFile::read)) // the toolkit logs the failure
-        return false;
-    return ReadOpenFileBytes(file, path, bytes);
+    m_path = path;
+    m_fd = ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (m_fd < 0)
+        return Fail(failure, FileFailureKind::Read, errno, path);
+    if (::fstat(m_fd, &m_status) != 0)
+        return Fail(failure, FileFailureKind::Read, errno, path);
+    if (S_ISDIR(m_status.st_mode))
+        return Fail(failure, FileFailureKind::Read, EISDIR, path);
+    return true;
 }
 
-bool ReadOpenFileBytes(wxFile& file, const wxString& name, std::vector<std::uint8_t>& bytes,
-                       std::size_t limit)
+bool ReadingFile::Read(std::vector<std::uint8_t>& bytes, std::size_t limit, FileFailure* failure)
 {
-    if (bytes.empty())
-    {
-        // A directory opens for reading on this system but holds no records. It is
-        // told in the toolkit's own words, as a file that is missing is.
-        struct stat st;
-        if (::fstat(file.fd(), &st) == 0 && S_ISDIR(st.st_mode))
-        {
-            wxLogSysError(EISDIR, _("can't open file '%s'"), name);
-            return false;
-        }
-    }
-    const wxFileOffset length = file.Length();
-    if (length <= 0)
-        return true; // empty, or a length error the toolkit has logged
+    if (m_status.st_size <= 0)
+        return true; // empty, or a special file that tells no length
     // One read for any ordinary file; the buffer only grows in steps for a file
     // that claims more than it can hold, such as some special files.
-    const std::size_t expected = std::min(static_cast<std::size_t>(length), limit);
+    const std::size_t expected = std::min(static_cast<std::size_t>(m_status.st_size), limit);
     while (bytes.size() < expected)
     {
         const std::size_t step = std::max(kFirstReadSize, bytes.size());
-        if (!ReadUpTo(file, bytes, std::min(expected, bytes.size() + step)))
-            break; // a read error (logged), or the file shrank
+        const std::size_t wanted = std::min(expected, bytes.size() + step);
+        if (!ReadUpTo(m_fd, bytes, wanted))
+            return Fail(failure, FileFailureKind::Read, errno, m_path);
+        if (bytes.size() < wanted)
+            break; // the file shrank
     }
     return true;
+}
+
+bool ReadFileBytes(const wxString& path, std::vector<std::uint8_t>& bytes, FileFailure* failure)
+{
+    bytes.clear();
+    ReadingFile file;
+    return file.Open(path, failure) && file.Read(bytes, SIZE_MAX, failure);
+}
+
+bool ReadFoodFileBytes(const wxString& path, std::vector<std::uint8_t>& bytes, FileFailure& failure,
+                       FileStamp* stamp)
+{
+    bytes.clear();
+    ReadingFile file;
+    if (!file.Open(path, &failure))
+        return false;
+    if (stamp)
+        *stamp = StampOfOpenFile(file.Fd()).value_or(FileStamp());
+    // The first records alone decide whether the file is read at all.
+    if (!file.Read(bytes, kJudgedRecords * kFoodRecordSize, &failure))
+        return false;
+    if (!LooksLikeFoodFile(bytes.data(), bytes.size()))
+        return Fail(&failure, FileFailureKind::NotFoodFile, 0, path);
+    return file.Read(bytes, SIZE_MAX, &failure);
 }
 
 bool PlausibleRecord(const std::uint8_t* record, bool legacy)
@@ -291,20 +348,37 @@ FoodFileLayout DecodeFoodFile(const std::vector<std::uint8_t>& bytes, FoodTable&
     return layout;
 }
 
+std::optional<FoodFileLayout> ReadFoodFile(const wxString& path, FoodTable& table,
+                                           FoodFileReading& reading)
+{
+    reading = FoodFileReading();
+    std::vector<std::uint8_t> bytes;
+    FileFailure failure;
+    if (!ReadFoodFileBytes(path, bytes, failure, &reading.stamp))
+    {
+        reading.failure = failure;
+        if (failure.kind == FileFailureKind::NotFoodFile)
+            return FoodFileLayout::NotFoodFile;
+        return std::nullopt;
+    }
+    reading.partialBytes = bytes.size() % kFoodRecordSize;
+    return DecodeFoodFile(bytes, table);
+}
+
 std::optional<FoodFileLayout> ReadFoodFile(const wxString& path, FoodTable& table)
 {
-    wxFile file;
-    if (!file.Open(path, wxFile::read)) // the toolkit logs the failure
-        return std::nullopt;
-    // The first records alone decide whether the file is read at all: a large file
-    // opened by mistake is refused at once, not after all of it is in memory.
-    std::vector<std::uint8_t> bytes;
-    if (!ReadOpenFileBytes(file, path, bytes, kJudgedRecords * kFoodRecordSize))
-        return std::nullopt;
-    if (!LooksLikeFoodFile(bytes.data(), bytes.size()))
-        return FoodFileLayout::NotFoodFile;
-    ReadOpenFileBytes(file, path, bytes);
-    return DecodeFoodFile(bytes, table);
+    FoodFileReading reading;
+    return ReadFoodFile(path, table, reading);
+}
+
+wxString WithFoodFileExtension(const wxString& path)
+{
+    const size_t slash = path.rfind('/');
+    const wxString name = slash == wxString::npos ? path : path.substr(slash + 1);
+    // A leading dot makes a hidden name, not an extension.
+    if (name.empty() || name.find('.', 1) != wxString::npos)
+        return path;
+    return path + ".sapd";
 }
 
 bool FoodFileMissing(const wxString& path)
@@ -313,8 +387,10 @@ bool FoodFileMissing(const wxString& path)
     return ::stat(NativePath(path).c_str(), &st) != 0 && errno == ENOENT;
 }
 
-bool WriteFoodFile(const wxString& path, const FoodTable& table)
+bool WriteFoodFile(const wxString& path, const FoodTable& table, FoodFileWriting& writing,
+                   const wxString& leftOut)
 {
+    writing = FoodFileWriting();
     std::vector<std::uint8_t> bytes;
     bytes.reserve(table.Size() * kFoodRecordSize); // the name fields below stay in place
     // Two names the file would store alike (cut to 20 characters, spelt in Latin-1)
@@ -323,6 +399,8 @@ bool WriteFoodFile(const wxString& path, const FoodTable& table)
     stored.reserve(table.Size());
     for (auto it = table.begin(); it != table.end(); ++it)
     {
+        if (!leftOut.empty() && it.Name() == leftOut)
+            continue;
         std::array<std::uint8_t, kFoodNameSize> field = EncodeName(it.Name());
         auto view = [](const std::uint8_t* f) {
             return std::string_view(reinterpret_cast<const char*>(f), kFoodNameSize);
@@ -337,14 +415,24 @@ bool WriteFoodFile(const wxString& path, const FoodTable& table)
                 distinct = name.Left(kFoodNameSize - suffix.length()) + suffix;
                 field = EncodeName(distinct);
             }
-            wxLogWarning("The food \"%s\" is saved as \"%s\": the file would store its name "
-                         "as that of another food.",
-                         it.Name(), distinct);
+            writing.renamed.push_back({it.Name(), distinct});
         }
         const std::size_t offset = bytes.size();
         bytes.resize(offset + kFoodRecordSize);
         EncodeRecord(field.data(), it.Values(), bytes.data() + offset);
         stored.insert(view(bytes.data() + offset));
     }
-    return ReplaceFileContent(path, bytes.data(), bytes.size());
+    FileFailure failure;
+    if (!ReplaceFileContent(path, bytes.data(), bytes.size(), &failure, &writing.stamp))
+    {
+        writing.failure = failure;
+        return false;
+    }
+    return true;
+}
+
+bool WriteFoodFile(const wxString& path, const FoodTable& table)
+{
+    FoodFileWriting writing;
+    return WriteFoodFile(path, table, writing);
 }

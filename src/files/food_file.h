@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "files/file_failure.h"
 #include "model/food_entry.h"
 
 #include <wx/string.h>
@@ -12,7 +13,6 @@
 #include <vector>
 
 class FoodTable;
-class wxFile;
 
 /// Size of one record, in both the current and the older layout.
 constexpr std::size_t kFoodRecordSize = 40;
@@ -65,14 +65,17 @@ FoodEntry DecodeLegacyRecord(const std::uint8_t* record);
 void DecodeCurrentRecords(const std::vector<std::uint8_t>& bytes, FoodTable& table);
 void DecodeLegacyRecords(const std::vector<std::uint8_t>& bytes, FoodTable& table);
 
-/// The whole file in one read. False when it cannot be opened (reported through
-/// the toolkit's log; a directory counts as such); a read error keeps the bytes
-/// read before it.
-bool ReadFileBytes(const wxString& path, std::vector<std::uint8_t>& bytes);
-/// The same for a file the caller opened, appended to bytes from where the file
-/// stands, until bytes holds limit bytes or the file ends; name is only used in the log.
-bool ReadOpenFileBytes(wxFile& file, const wxString& name, std::vector<std::uint8_t>& bytes,
-                       std::size_t limit = SIZE_MAX);
+/// The whole file in one read. False, with failure set when given, when it cannot be
+/// opened or read (a directory counts as such); nothing is logged.
+bool ReadFileBytes(const wxString& path, std::vector<std::uint8_t>& bytes,
+                   FileFailure* failure = nullptr);
+
+/// The bytes of a food file, read whole unless its first records show it is no food
+/// file: that is judged before the rest is read, so that a large file opened by mistake
+/// is refused at once. False with failure set (Read or NotFoodFile) otherwise. stamp,
+/// when given, gets what the file was when it was opened.
+bool ReadFoodFileBytes(const wxString& path, std::vector<std::uint8_t>& bytes, FileFailure& failure,
+                       FileStamp* stamp = nullptr);
 
 /// A table read in the current layout is of the older layout when its first food
 /// does not hold exactly 100 g; a table with no food is Empty.
@@ -83,22 +86,59 @@ FoodFileLayout DetectLayout(const FoodTable& readInCurrentLayout);
 /// food file (LooksLikeFoodFile) give NotFoodFile and leave table as it was.
 FoodFileLayout DecodeFoodFile(const std::vector<std::uint8_t>& bytes, FoodTable& table);
 
+/// What a reading of a food file found besides its foods.
+struct FoodFileReading
+{
+    std::optional<FileFailure> failure; ///< why nothing was read (Read or NotFoodFile)
+    std::size_t partialBytes = 0;       ///< bytes after the last whole record: not a food, not kept
+    FileStamp stamp;                    ///< what the file was when it was opened
+};
+
 /// The one food file loader, for the program and the companion command alike: reads
 /// a food file with the layout check and the older-layout conversion (no message, no
-/// balance food). Nothing, and table untouched, when it cannot be opened (reported
-/// through the toolkit's log). A file that is not a food file is judged from its first
-/// records, before the rest is read, and gives NotFoodFile with table untouched.
+/// balance food). Nothing, and table untouched, when it cannot be opened or read. A
+/// file that is not a food file is judged from its first records, before the rest is
+/// read, and gives NotFoodFile with table untouched. Nothing is logged: reading says
+/// what failed, and how many bytes at the end were not a whole record.
+std::optional<FoodFileLayout> ReadFoodFile(const wxString& path, FoodTable& table,
+                                           FoodFileReading& reading);
+/// The same, for a caller that needs nothing but the foods.
 std::optional<FoodFileLayout> ReadFoodFile(const wxString& path, FoodTable& table);
+
+/// The path a food file is saved under when its name was typed without an extension:
+/// ".sapd" added, as desktop programs do, so that the file shows under the food file
+/// filter of "Ouvrir". A name with an extension (a dot after its first character) is
+/// kept as typed.
+wxString WithFoodFileExtension(const wxString& path);
 
 /// True when nothing at all exists at path (a dangling symbolic link counts as
 /// missing), so that a reader can tell an expected absence from a failure without
 /// anything being logged.
 bool FoodFileMissing(const wxString& path);
 
+/// A food that the file stores under another name than the catalogue's.
+struct RenamedFood
+{
+    wxString name;   ///< in the catalogue
+    wxString stored; ///< in the file, ending "~2", "~3"...
+};
+
+/// What a writing of a food file did besides writing.
+struct FoodFileWriting
+{
+    std::optional<FileFailure> failure; ///< why it was not written
+    std::vector<RenamedFood> renamed;   ///< foods stored under a name of their own
+    FileStamp stamp;                    ///< what the file is once written
+};
+
 /// Every food of table, in order, as current-layout records, through the file
 /// replacement (files/file_replacement.h): the previous file survives any failure
 /// wherever a temporary file can be renamed over it, and links, owner and permissions
-/// stay. Failures are reported through the toolkit's log. A food whose stored name would
-/// equal an earlier one's is written under a distinct name ending "~2", "~3"... (with a
-/// warning through the log), so that no food is lost at the next reading.
+/// stay. A food whose stored name would equal an earlier one's is written under a
+/// distinct name ending "~2", "~3"... (told in writing.renamed), so that no food is
+/// lost at the next reading. The food named leftOut, if any, is not written. Nothing
+/// is logged: writing says what failed.
+bool WriteFoodFile(const wxString& path, const FoodTable& table, FoodFileWriting& writing,
+                   const wxString& leftOut = wxString());
+/// The same, for a caller that needs to know nothing but whether it was written.
 bool WriteFoodFile(const wxString& path, const FoodTable& table);

@@ -8,8 +8,6 @@
 #include "files/food_file.h"
 #include "text/text_encoding.h"
 
-#include <wx/log.h>
-
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -416,14 +414,12 @@ MealFileOutcome WriteMealFile(const wxString& path, const FoodTable& meal, Langu
     MealFileOutcome outcome;
     outcome.path = path;
     const std::string csv = MealCsv(meal, language);
-    // The caller words the failure in the program's language: the toolkit says nothing,
-    // and the replacement leaves errno as the failure set it.
-    wxLogNull quiet;
-    errno = 0;
-    if (!ReplaceFileContent(path, csv.data(), csv.size()))
+    // The caller words the failure in the program's language.
+    FileFailure failure;
+    if (!ReplaceFileContent(path, csv.data(), csv.size(), &failure))
     {
         outcome.status = MealFileStatus::CannotWrite;
-        outcome.error = errno != 0 ? errno : EIO;
+        outcome.error = failure.error != 0 ? failure.error : EIO;
     }
     return outcome;
 }

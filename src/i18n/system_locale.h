@@ -2,8 +2,7 @@
 #pragma once
 
 /// Lets the toolkit, GTK and the C library speak the user's language in their own
-/// texts (a file that cannot be opened, the buttons of the stock dialogs and of the
-/// print preview): the C library's character and message categories come from the
+/// texts (the file and print dialogs, the buttons of the print preview): the C library's character and message categories come from the
 /// environment (LC_ALL, LC_CTYPE / LC_MESSAGES, LANG), and the toolkit's catalogue is
 /// loaded for the language the environment names (LANGUAGE, LC_ALL, LC_MESSAGES,
 /// LANG). The categories that format numbers stay "C", whatever the environment
@@ -12,7 +11,8 @@
 /// (C.UTF-8) and the C library speaks English.
 ///
 /// The program's own texts do not depend on this: they follow its dictionary, the
-/// start-up language and the language menu. Call once at start-up, before any
+/// start-up language and the language menu, its messages about files and their
+/// buttons included. Call once at start-up, before any
 /// window; calling again reads the environment afresh.
 void UseUserLocaleForSystemTexts();
 

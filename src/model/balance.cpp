@@ -16,8 +16,19 @@ FoodEntry& BalanceReference()
     return reference;
 }
 
+namespace
+{
+wxString& AddedBalanceFood()
+{
+    static wxString name;
+    return name;
+}
+} // namespace
+
 void BuildDefaultCatalogue()
 {
+    // The default catalogue's "Equilibre" is written with it.
+    ForgetAddedBalanceFood();
     FoodTable& catalogue = Catalogue();
     catalogue.Insert(BuiltInBalanceEntry());
     catalogue.Insert(FoodEntry(L"glu", 10.0f, 0.0f, 0.0f, 100.0f, 1));
@@ -31,8 +42,30 @@ void UpdateBalanceReference()
     reference = BuiltInBalanceEntry();
     reference.SetName(Translate(BuildDictionary(), L"Equilibre"));
     FoodTable& catalogue = Catalogue();
+    ForgetAddedBalanceFood(); // the catalogue was just read afresh
     if (const NutrientValues* own = catalogue.Find(reference.GetName()))
+    {
         reference.SetValues(*own);
+    }
     else
+    {
         catalogue.Insert(reference);
+        AddedBalanceFood() = reference.GetName();
+    }
+}
+
+const wxString& BalanceFoodAddedByReading()
+{
+    return AddedBalanceFood();
+}
+
+void TakeAsUsersFood(const wxString& name)
+{
+    if (name == AddedBalanceFood())
+        ForgetAddedBalanceFood();
+}
+
+void ForgetAddedBalanceFood()
+{
+    AddedBalanceFood().clear();
 }

@@ -15,6 +15,7 @@ void ResetProgramState()
     TheMealComposition().now = MealState();
     TheMealComposition().beforePurge.reset();
     BalanceReference() = FoodEntry();
+    ForgetAddedBalanceFood();
     IncrementStep() = 5;
     EnergyUnit() = kUnitKJ;
     PercentageBasis() = kBasisEnergy;

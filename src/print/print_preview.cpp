@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/print_preview.h"
 
+#include "i18n/translation_dictionary.h"
+#include "ui/message_box.h"
+
 #include <wx/cmndata.h>
 #include <wx/display.h>
-#include <wx/msgdlg.h>
 #include <wx/print.h>
 
 #include <algorithm>
@@ -102,9 +104,10 @@ void ShowPrintPreview(wxWindow* parent, wxPrintout* shown, wxPrintout* printed,
     if (!preview->IsOk())
     {
         delete preview;
-        wxMessageBox("There was a problem previewing.\nPerhaps your current printer is not set "
-                     "correctly?",
-                     "Previewing", wxOK);
+        ShowMessage(parent,
+                    T(L"L'aper\u00E7u n'a pas pu \u00EAtre pr\u00E9par\u00E9.\nL'imprimante en "
+                      L"cours est peut-\u00EAtre mal r\u00E9gl\u00E9e ?"),
+                    wxString(), MessageKind::Failure);
         return;
     }
 

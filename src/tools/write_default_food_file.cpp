@@ -9,9 +9,9 @@
 #include "model/food_table.h"
 
 #include <wx/init.h>
-#include <wx/log.h>
 
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char** argv)
 {
@@ -23,7 +23,11 @@ int main(int argc, char** argv)
     wxInitializer initializer;
     if (!initializer.IsOk())
         return 1;
-    delete wxLog::SetActiveTarget(new wxLogStderr);
     BuildDefaultCatalogue();
-    return WriteFoodFile(wxString::FromUTF8(argv[1]), Catalogue()) ? 0 : 1;
+    FoodFileWriting writing;
+    if (WriteFoodFile(wxString::FromUTF8(argv[1]), Catalogue(), writing))
+        return 0;
+    std::fprintf(stderr, "write_default_food_file: %s: cannot be written: %s\n", argv[1],
+                 std::strerror(writing.failure->error));
+    return 1;
 }

@@ -85,18 +85,19 @@ TEST_F(BalanceTest, UpdateBalanceReferenceUsesTheTranslatedName)
         std::vector<FoodEntry> catalogue;
         FoodEntry reference;
         std::vector<FoodEntry> after;
+        const wchar_t* added; // the balance food the file did not hold
     };
     const Case cases[] = {
         {"French, empty catalogue", kFrench, {}, BuiltIn(L"Equilibre"),
-         {BuiltIn(L"Equilibre")}},
+         {BuiltIn(L"Equilibre")}, L"Equilibre"},
         {"French, the file's own Equilibre wins", kFrench, {ownFrench, pain}, ownFrench,
-         {ownFrench, pain}},
+         {ownFrench, pain}, L""},
         {"English, Equilibre present but no Balance", kEnglish, {ownFrench},
-         BuiltIn(L"Balance"), {BuiltIn(L"Balance"), ownFrench}},
+         BuiltIn(L"Balance"), {BuiltIn(L"Balance"), ownFrench}, L"Balance"},
         {"Spanish, no Equilibrio", kSpanish, {pain}, BuiltIn(L"Equilibrio"),
-         {BuiltIn(L"Equilibrio"), pain}},
+         {BuiltIn(L"Equilibrio"), pain}, L"Equilibrio"},
         {"Spanish, the file's own Equilibrio wins", kSpanish, {ownSpanish}, ownSpanish,
-         {ownSpanish}},
+         {ownSpanish}, L""},
     };
     for (const Case& c : cases)
     {
@@ -112,7 +113,33 @@ TEST_F(BalanceTest, UpdateBalanceReferenceUsesTheTranslatedName)
         EXPECT_EQ(BalanceReference(), c.reference);
         EXPECT_EQ(Entries(Catalogue()), c.after);
         EXPECT_EQ(Entries(Meal()), std::vector<FoodEntry>{meal});
+        EXPECT_EQ(BalanceFoodAddedByReading(), c.added);
     }
+}
+
+// The balance food a reading added stays the program's until the user changes it, and
+// the next reading starts afresh.
+TEST_F(BalanceTest, TheAddedBalanceFoodBecomesTheUsersOnceChanged)
+{
+    Catalogue().Insert(FoodEntry(L"pain", 50.0f, 8.0f, 1.0f, 100.0f, 2));
+    UpdateBalanceReference();
+    TakeAsUsersFood(L"pain");
+    EXPECT_EQ(BalanceFoodAddedByReading(), L"Equilibre");
+    TakeAsUsersFood(L"Equilibre");
+    EXPECT_EQ(BalanceFoodAddedByReading(), L"");
+
+    Catalogue().Erase(L"Equilibre");
+    UpdateBalanceReference();
+    EXPECT_EQ(BalanceFoodAddedByReading(), L"Equilibre");
+    UpdateBalanceReference(); // a file that holds it
+    EXPECT_EQ(BalanceFoodAddedByReading(), L"");
+
+    // The default catalogue, written when there is nothing to save, is written whole.
+    Catalogue().Clear();
+    UpdateBalanceReference();
+    Catalogue().Clear();
+    BuildDefaultCatalogue();
+    EXPECT_EQ(BalanceFoodAddedByReading(), L"");
 }
 
 // The name is fixed when the file is read: a later change of language does not

@@ -29,10 +29,11 @@ struct Case
 // lost, the refusal of a file that is no food file and of a name stored as another's,
 // the controls that compose a meal by typing, the refusal of a typed quantity and the
 // rows of the list of matching names; the twelve months, the page counter and the meal
-// total of the printouts, and the food editor's percent label.
+// total of the printouts, and the food editor's percent label; the messages that say
+// what failed with a file, what was not kept and what to do.
 TEST_F(DictionaryTest, HasEveryRowOnce)
 {
-    EXPECT_EQ(dict.size(), 97u);
+    EXPECT_EQ(dict.size(), 129u);
 }
 
 // A window is relabelled by mapping each shown text back to its row: a text that an
@@ -80,23 +81,22 @@ TEST_F(DictionaryTest, AddedRowsRelabelToThemselves)
     }
 }
 
-// The rows that a text is put into (what was typed, a count) keep its one place, and
-// no other sign that formatting would read, in every language.
-TEST_F(DictionaryTest, RowsWithAPlaceForATextKeepItInEveryLanguage)
+// Texts with a place for a name or a number are filled in by the program: each language
+// has the same places, in the same order, or a message would show another value or none.
+TEST_F(DictionaryTest, TextsWithPlacesHaveTheSamePlacesInEveryLanguage)
 {
+    auto places = [](const wxString& text) {
+        wxString found;
+        for (size_t i = 0; i + 1 < text.length(); ++i)
+            if (text[i] == '%')
+                found += text[++i];
+        return found;
+    };
     for (const auto& [french, translations] : dict)
     {
-        const int places = french.Freq('%');
-        if (places == 0)
-            continue;
         SCOPED_TRACE(french.utf8_string());
-        EXPECT_EQ(places, 1);
-        EXPECT_NE(french.Find("%s"), wxNOT_FOUND);
         for (const auto& [language, text] : translations)
-        {
-            EXPECT_EQ(text.Freq('%'), 1) << language;
-            EXPECT_NE(text.Find("%s"), wxNOT_FOUND) << language;
-        }
+            EXPECT_EQ(places(text), places(french)) << text.utf8_string();
     }
 }
 

@@ -142,41 +142,46 @@ TEST(EditorRules, ANameCallsUpTheFoodItEqualsButForCaseAndAccents)
 
 TEST(EditorRules, TypedValuesTakeAPointOrAComma)
 {
+    constexpr TypedValue kNumber = TypedValue::Number;
+    constexpr TypedValue kEmpty = TypedValue::Empty;
+    constexpr TypedValue kNot = TypedValue::NotANumber;
+    constexpr TypedValue kNegative = TypedValue::Negative;
     struct Case
     {
         const char* name;
         const char* text;
-        bool isNumber;
+        TypedValue read;
         double value;
     };
     const Case cases[] = {
-        {"integer", "30", true, 30.0},
-        {"decimal point", "30.5", true, 30.5},
-        {"decimal comma", "30,5", true, 30.5},
-        {"as the field shows it", " 0.0", true, 0.0},
-        {"blanks around", "  12,25  ", true, 12.25},
-        {"negative", "-3", false, 0.0},
-        {"negative with a comma", "-0,5", false, 0.0},
-        {"exponent", "1e2", true, 100.0},
-        {"large but finite in single precision", "1e30", true, 1e30},
-        {"empty", "", false, 0.0},
-        {"blanks only", "   ", false, 0.0},
-        {"word", "beaucoup", false, 0.0},
-        {"number then letters", "30g", false, 0.0},
-        {"letter O for zero", "3O", false, 0.0},
-        {"two separators", "1,234.5", false, 0.0},
-        {"two commas", "1,5,2", false, 0.0},
-        {"infinity", "inf", false, 0.0},
-        {"not a number", "nan", false, 0.0},
-        {"beyond single precision", "1e39", false, 0.0},
-        {"beyond double precision", "1e400", false, 0.0},
+        {"integer", "30", kNumber, 30.0},
+        {"decimal point", "30.5", kNumber, 30.5},
+        {"decimal comma", "30,5", kNumber, 30.5},
+        {"as the field shows it", " 0.0", kNumber, 0.0},
+        {"blanks around", "  12,25  ", kNumber, 12.25},
+        {"negative", "-3", kNegative, 0.0},
+        {"negative with a comma", "-0,5", kNegative, 0.0},
+        {"exponent", "1e2", kNumber, 100.0},
+        {"large but finite in single precision", "1e30", kNumber, 1e30},
+        // The cap brings it down to what the food can hold, and says so.
+        {"beyond single precision", "1e39", kNumber, 1e39},
+        {"empty", "", kEmpty, 0.0},
+        {"blanks only", "   ", kEmpty, 0.0},
+        {"word", "beaucoup", kNot, 0.0},
+        {"number then letters", "30g", kNot, 0.0},
+        {"letter O for zero", "3O", kNot, 0.0},
+        {"two separators", "1,234.5", kNot, 0.0},
+        {"two commas", "1,5,2", kNot, 0.0},
+        {"infinity", "inf", kNot, 0.0},
+        {"not a number", "nan", kNot, 0.0},
+        {"beyond double precision", "1e400", kNot, 0.0},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         double v = -12345.0;
-        EXPECT_EQ(ParseTypedValue(c.text, &v), c.isNumber);
-        if (c.isNumber)
+        EXPECT_EQ(ReadTypedValue(c.text, &v), c.read);
+        if (c.read == kNumber)
             EXPECT_DOUBLE_EQ(v, c.value);
         else
             EXPECT_EQ(v, -12345.0) << "left alone";

@@ -4,12 +4,10 @@
 
 #include "files/file_replacement.h"
 
-#include "log_capture.h"
 #include "temporary_directory.h"
 
 #include <gtest/gtest.h>
 
-#include <wx/log.h>
 
 #include <algorithm>
 #include <chrono>
@@ -63,7 +61,7 @@ constexpr uid_t kFolderOwner = 65532;
 struct Outcome
 {
     bool written = false;
-    bool logged = false;
+    bool reported = false; // a failure was returned, naming the file
     bool skipped = false; // prepare found the means of the test missing
 };
 
@@ -77,7 +75,7 @@ bool BecomeUser(uid_t user)
 constexpr int kChildSkipped = 101;
 
 // Replaces path's content as user, in a child process; the child reports through its
-// exit status whether the call succeeded and whether it logged an error. prepare, if
+// exit status whether the call succeeded and whether it returned a failure. prepare, if
 // given, runs in the child just before the call; false skips the case.
 Outcome ReplaceAs(uid_t user, const std::string& path, const std::string& content,
                   const std::function<bool()>& prepare = {})
@@ -89,9 +87,10 @@ Outcome ReplaceAs(uid_t user, const std::string& path, const std::string& conten
             ::_exit(100);
         if (prepare && !prepare())
             ::_exit(kChildSkipped);
-        LogCapture log;
-        const bool written = ReplaceFileContent(wxString::FromUTF8(path), content.data(), content.size());
-        ::_exit((written ? 1 : 0) | (log.errors.empty() ? 0 : 2));
+        FileFailure failure;
+        const bool written =
+            ReplaceFileContent(wxString::FromUTF8(path), content.data(), content.size(), &failure);
+        ::_exit((written ? 1 : 0) | (failure.path == wxString::FromUTF8(path) ? 2 : 0));
     }
     int status = 0;
     const bool ended = child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status);
@@ -286,7 +285,7 @@ TEST_F(FileReplacementTest, SavesAsAPlainWriteWouldWithoutRiskingTheOldContent)
         struct stat after;
         ASSERT_EQ(::stat(PathOf("foods.sapd").c_str(), &after), 0);
         EXPECT_EQ(outcome.written, c.expect != Expect::Refused);
-        EXPECT_EQ(outcome.logged, c.expect == Expect::Refused);
+        EXPECT_EQ(outcome.reported, c.expect == Expect::Refused);
         EXPECT_EQ(Slurp(PathOf("foods.sapd")), c.expect == Expect::Refused ? kOld : kNew);
         EXPECT_EQ(after.st_ino == before.st_ino, c.expect != Expect::Replaced);
         EXPECT_EQ(after.st_nlink, before.st_nlink);
@@ -325,7 +324,7 @@ TEST_F(FileReplacementTest, DanglingLinkGetsItsTargetCreated)
         const Outcome outcome = ReplaceAs(kRoot, PathOf("link.sapd"), kNew);
         ::umask(mask);
         EXPECT_TRUE(outcome.written);
-        EXPECT_FALSE(outcome.logged);
+        EXPECT_FALSE(outcome.reported);
         EXPECT_TRUE(fs::is_symlink(PathOf("link.sapd")));
         EXPECT_EQ(fs::read_symlink(PathOf("link.sapd")).string(), c.link);
         EXPECT_EQ(Slurp(PathOf(c.target)), kNew);
@@ -348,7 +347,7 @@ TEST_F(FileReplacementTest, LinkThatCannotBeFollowedIsReported)
         const std::set<std::string> listing = Listing();
         const Outcome outcome = ReplaceAs(kRoot, PathOf(name), kNew);
         EXPECT_FALSE(outcome.written);
-        EXPECT_TRUE(outcome.logged);
+        EXPECT_TRUE(outcome.reported);
         EXPECT_EQ(Listing(), listing);
     }
 }
@@ -435,7 +434,7 @@ TEST_F(FileReplacementTest, LinksInAFolderEveryoneMayWriteAreFollowedOnlyWhenThe
         const Outcome outcome = ReplaceAs(c.user, PathOf(c.saved), kNew);
 
         EXPECT_EQ(outcome.written, c.followed);
-        EXPECT_EQ(outcome.logged, !c.followed);
+        EXPECT_EQ(outcome.reported, !c.followed);
         std::map<std::string, std::string> expected = before;
         if (c.followed)
             expected[c.receiver] = "file";
@@ -486,7 +485,7 @@ TEST_F(FileReplacementTest, PermissionsThatCannotBeCopiedAreKeptByWritingInPlace
     if (outcome.skipped)
         GTEST_SKIP() << "no system call filter can be set here";
     EXPECT_TRUE(outcome.written);
-    EXPECT_FALSE(outcome.logged);
+    EXPECT_FALSE(outcome.reported);
     EXPECT_EQ(Slurp(PathOf("foods.sapd")), kNew);
     struct stat after;
     ASSERT_EQ(::stat(PathOf("foods.sapd").c_str(), &after), 0);
@@ -533,7 +532,7 @@ TEST_F(FileReplacementTest, InPlaceWriteThatCannotGrowTheFileLeavesItWhole)
         if (outcome.skipped)
             GTEST_SKIP() << "no system call filter can be set here";
         EXPECT_EQ(outcome.written, !c.limited);
-        EXPECT_EQ(outcome.logged, c.limited);
+        EXPECT_EQ(outcome.reported, c.limited);
         EXPECT_EQ(Slurp(PathOf("foods.sapd")), c.limited ? kOld : kNew);
         EXPECT_EQ(Listing(), (std::set<std::string>{"foods.sapd", "other-name.sapd"}));
     }
@@ -544,7 +543,7 @@ namespace
 struct SaveCounts
 {
     int written = 0;
-    int refused = 0;  // reported through the log
+    int refused = 0;  // a failure returned
     int silent = 0;   // failed without a word
 };
 
@@ -568,10 +567,10 @@ bool SaveRepeatedlyAs(uid_t user, const std::string& path, const std::string& co
         const auto end = std::chrono::steady_clock::now() + duration;
         while (std::chrono::steady_clock::now() < end)
         {
-            LogCapture log;
-            if (ReplaceFileContent(wxString::FromUTF8(path), content.data(), content.size()))
+            FileFailure failure;
+            if (ReplaceFileContent(wxString::FromUTF8(path), content.data(), content.size(), &failure))
                 ++mine.written;
-            else if (log.errors.empty())
+            else if (failure.path.empty())
                 ++mine.silent;
             else
                 ++mine.refused;

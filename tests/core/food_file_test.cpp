@@ -5,13 +5,11 @@
 #include "model/balance.h"
 #include "model/food_table.h"
 
-#include "log_capture.h"
 #include "temporary_directory.h"
 
 #include <gtest/gtest.h>
 
-#include <wx/log.h>
-
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -251,7 +249,6 @@ TEST_F(FoodFileTest, ReadsBackWhatItWrote)
     table.Insert(FoodEntry(L"ABCDEFGHIJKLMNOPQRSTUVWXY", 9.0f, 9.0f, 9.0f, 100.0f, 6));
     table.Insert(FoodEntry(L"B\u0153uf", 0.0f, 26.0f, 15.0f, 100.0f, 0));
     const std::string path = PathOf("foods.sapd");
-    LogCapture log;
     ASSERT_TRUE(WriteFoodFile(path, table));
 
     FoodTable read;
@@ -274,18 +271,22 @@ TEST_F(FoodFileTest, NoTwoFoodsAreStoredUnderOneName)
         const char* name;
         std::vector<wxString> names;
         std::vector<wxString> read;
+        std::vector<std::pair<wxString, wxString>> renamed; // told: in the catalogue, in the file
     };
     const Case cases[] = {
         {"cut to the same 20 characters",
          {L"Pomme, pulpe et peau, crue", L"Pomme, pulpe et peau, cuite"},
-         {L"Pomme, pulpe et peau", L"Pomme, pulpe et pe~2"}},
-        {"spelt alike", {L"Boeuf", L"B\u0153uf"}, {L"Boeuf", L"Boeuf~2"}},
+         {L"Pomme, pulpe et peau", L"Pomme, pulpe et pe~2"},
+         {{L"Pomme, pulpe et peau, cuite", L"Pomme, pulpe et pe~2"}}},
+        {"spelt alike", {L"Boeuf", L"B\u0153uf"}, {L"Boeuf", L"Boeuf~2"}, {{L"B\u0153uf", L"Boeuf~2"}}},
         {"the distinct name taken too",
          {L"Lait demi-\u00E9cr\u00E9m\u00E9 UHT", L"Lait demi-\u00E9cr\u00E9m\u00E9 U~2",
           L"Lait demi-\u00E9cr\u00E9m\u00E9 UHT bio"},
          {L"Lait demi-\u00E9cr\u00E9m\u00E9 UHT", L"Lait demi-\u00E9cr\u00E9m\u00E9 U~2",
-          L"Lait demi-\u00E9cr\u00E9m\u00E9 U~3"}},
-        {"nothing alike, nothing changed", {L"Abricot", L"abricot"}, {L"Abricot", L"abricot"}},
+          L"Lait demi-\u00E9cr\u00E9m\u00E9 U~3"},
+         {{L"Lait demi-\u00E9cr\u00E9m\u00E9 UHT bio", L"Lait demi-\u00E9cr\u00E9m\u00E9 U~2"},
+          {L"Lait demi-\u00E9cr\u00E9m\u00E9 U~2", L"Lait demi-\u00E9cr\u00E9m\u00E9 U~3"}}},
+        {"nothing alike, nothing changed", {L"Abricot", L"abricot"}, {L"Abricot", L"abricot"}, {}},
     };
     for (const Case& c : cases)
     {
@@ -294,9 +295,12 @@ TEST_F(FoodFileTest, NoTwoFoodsAreStoredUnderOneName)
         for (const wxString& name : c.names)
             table.Insert(FoodEntry(name, 1, 2, 3, 100, 1));
         const std::string path = PathOf("alike.sapd");
-        LogCapture log(wxLOG_Warning);
-        ASSERT_TRUE(WriteFoodFile(path, table));
-        EXPECT_EQ(log.errors.size(), c.names.size() - (c.read == c.names ? c.names.size() : 1));
+        FoodFileWriting writing;
+        ASSERT_TRUE(WriteFoodFile(path, table, writing));
+        std::vector<std::pair<wxString, wxString>> renamed;
+        for (const RenamedFood& food : writing.renamed)
+            renamed.emplace_back(food.name, food.stored);
+        EXPECT_EQ(renamed, c.renamed);
 
         FoodTable read;
         ASSERT_EQ(ReadFoodFile(path, read), FoodFileLayout::Current);
@@ -417,19 +421,126 @@ TEST_F(FoodFileTest, ReadsEachLayoutAndDamagedFiles)
     }
 }
 
-TEST_F(FoodFileTest, UnreadablePathLeavesTheTableAndIsLogged)
+TEST_F(FoodFileTest, UnreadablePathLeavesTheTableAndSaysWhy)
 {
-    const std::string paths[] = {PathOf("missing.sapd"), dir};
-    for (const std::string& path : paths)
+    const std::string unreadable = PathOf("secret.sapd");
+    WriteRaw(unreadable, Hex(kDefaultFile));
+    ::chmod(unreadable.c_str(), 0);
+    struct Case
     {
-        SCOPED_TRACE(path);
+        std::string path;
+        FileFailureKind kind;
+        int error;
+    };
+    std::vector<Case> cases = {
+        {PathOf("missing.sapd"), FileFailureKind::Read, ENOENT},
+        {dir, FileFailureKind::Read, EISDIR},
+        {PathOf("missing.sapd/inner.sapd"), FileFailureKind::Read, ENOENT},
+    };
+    if (::geteuid() != 0) // the superuser reads everything
+        cases.push_back({unreadable, FileFailureKind::Read, EACCES});
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.path);
         FoodTable table;
         table.Insert(FoodEntry(L"kept", 1, 1, 1, 100, 1));
-        LogCapture log;
-        EXPECT_EQ(ReadFoodFile(path, table), std::nullopt);
+        FoodFileReading reading;
+        EXPECT_EQ(ReadFoodFile(c.path, table, reading), std::nullopt);
         EXPECT_EQ(Entries(table), std::vector<FoodEntry>{FoodEntry(L"kept", 1, 1, 1, 100, 1)});
-        EXPECT_FALSE(log.errors.empty());
+        ASSERT_TRUE(reading.failure);
+        EXPECT_EQ(reading.failure->kind, c.kind);
+        EXPECT_EQ(reading.failure->error, c.error);
+        EXPECT_EQ(reading.failure->path, wxString::FromUTF8(c.path));
     }
+}
+
+// The bytes after the last whole record are no food: they are counted, so that the
+// program and sapidora-foods can say they will not be kept.
+TEST_F(FoodFileTest, BytesAfterTheLastWholeRecordAreCounted)
+{
+    const Bytes record = Hex(kDefaultFile);
+    struct Case
+    {
+        const char* name;
+        Bytes file;
+        std::size_t foods;
+        std::size_t partialBytes;
+    };
+    const Case cases[] = {
+        {"whole records", record, 4, 0},
+        {"part of a fifth record", Concat({record, Bytes(record.begin(), record.begin() + 27)}), 4, 27},
+        {"one byte more", Concat({record, Bytes(1, 'x')}), 4, 1},
+        {"less than one record", Bytes(record.begin(), record.begin() + 39), 0, 39},
+        {"empty", Bytes(), 0, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string path = PathOf("cut.sapd");
+        WriteRaw(path, c.file);
+        FoodTable table;
+        FoodFileReading reading;
+        ASSERT_TRUE(ReadFoodFile(path, table, reading));
+        EXPECT_FALSE(reading.failure);
+        EXPECT_EQ(table.Size(), c.foods);
+        EXPECT_EQ(reading.partialBytes, c.partialBytes);
+    }
+}
+
+// What a file was when it was read or written tells whether anyone wrote it since.
+TEST_F(FoodFileTest, StampsTellAFileWrittenSince)
+{
+    const std::string path = PathOf("foods.sapd");
+    ASSERT_TRUE(WriteFoodFile(path, DefaultCatalogue()));
+    FoodTable table;
+    FoodFileReading reading;
+    ASSERT_EQ(ReadFoodFile(path, table, reading), FoodFileLayout::Current);
+    EXPECT_EQ(StampOfFile(path), reading.stamp);
+
+    // Written by someone else: the same bytes, and still another file.
+    ASSERT_TRUE(WriteFoodFile(path, DefaultCatalogue()));
+    EXPECT_NE(StampOfFile(path), reading.stamp);
+    // Written in place, as over a second link: same inode, another time.
+    const std::string second = PathOf("second.sapd");
+    ASSERT_EQ(::link(path.c_str(), second.c_str()), 0);
+    const std::optional<FileStamp> beforeInPlace = StampOfFile(path);
+    FoodFileWriting writing;
+    ASSERT_TRUE(WriteFoodFile(path, DefaultCatalogue(), writing));
+    EXPECT_NE(StampOfFile(path), beforeInPlace);
+    // The writer's own stamp is what the file is afterwards.
+    EXPECT_EQ(StampOfFile(path), writing.stamp);
+    EXPECT_EQ(StampOfFile(PathOf("missing.sapd")), std::nullopt);
+}
+
+// The balance food a reading added is the program's: the writer leaves it out.
+TEST_F(FoodFileTest, TheFoodLeftOutIsNotWritten)
+{
+    const std::string path = PathOf("foods.sapd");
+    FoodFileWriting writing;
+    ASSERT_TRUE(WriteFoodFile(path, DefaultCatalogue(), writing, L"Equilibre"));
+    FoodTable read;
+    ASSERT_EQ(ReadFoodFile(path, read), FoodFileLayout::Current);
+    EXPECT_EQ(read.Size(), 3u);
+    EXPECT_FALSE(read.Contains(L"Equilibre"));
+}
+
+TEST(FoodFileNames, NamesTypedWithoutAnExtensionGetTheFoodFileOne)
+{
+    const struct
+    {
+        const char* typed;
+        const char* saved;
+    } cases[] = {
+        {"/home/anne/repas", "/home/anne/repas.sapd"},
+        {"/home/anne/repas.sapd", "/home/anne/repas.sapd"},
+        {"/home/anne/repas.bak", "/home/anne/repas.bak"},
+        {"/home/anne/repas.", "/home/anne/repas."},
+        {"/home/an.ne/repas", "/home/an.ne/repas.sapd"},
+        {"/home/anne/.repas", "/home/anne/.repas.sapd"},
+        {"repas", "repas.sapd"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WithFoodFileExtension(c.typed), c.saved) << c.typed;
 }
 
 TEST_F(FoodFileTest, ReplacingKeepsThePermissionsOfTheOldFile)
@@ -478,13 +589,16 @@ TEST_F(FoodFileTest, FailedSaveLeavesTheOldFileWhole)
         std::string file;               // relative to the test directory
         std::function<void()> before;   // sets up the fault
         std::function<void()> after;    // undoes it
+        FileFailureKind kind;           // what the writer says failed
+        int error;
     };
     rlimit savedLimit{};
     ::getrlimit(RLIMIT_FSIZE, &savedLimit);
     void (*savedSignal)(int) = SIG_DFL;
     std::vector<Case> cases = {
-        {"directory does not exist", "missing/foods.sapd", [] {}, [] {}},
-        {"target is a directory", "folder", [&] { fs::create_directory(PathOf("folder")); }, [] {}},
+        {"directory does not exist", "missing/foods.sapd", [] {}, [] {}, FileFailureKind::Write, ENOENT},
+        {"target is a directory", "folder", [&] { fs::create_directory(PathOf("folder")); }, [] {},
+         FileFailureKind::NotRegularFile, EISDIR},
         // The first write comes back short, the next fails with EFBIG: a full disk
         // as seen by the writer, and it works for every user, root included.
         {"write fails half-way", "foods.sapd",
@@ -497,7 +611,8 @@ TEST_F(FoodFileTest, FailedSaveLeavesTheOldFileWhole)
          [&] {
              ::setrlimit(RLIMIT_FSIZE, &savedLimit);
              std::signal(SIGXFSZ, savedSignal);
-         }},
+         },
+         FileFailureKind::Write, EFBIG},
     };
     // A read-only folder no longer makes a save fail: the file is written in place
     // (file_replacement_test.cpp).
@@ -509,11 +624,13 @@ TEST_F(FoodFileTest, FailedSaveLeavesTheOldFileWhole)
         WriteRaw(PathOf("foods.sapd"), oldContent);
         c.before();
         const std::set<std::string> listing = Listing(dir);
-        LogCapture log;
-        const bool written = WriteFoodFile(PathOf(c.file), table);
+        FoodFileWriting writing;
+        const bool written = WriteFoodFile(PathOf(c.file), table, writing);
         c.after();
         EXPECT_FALSE(written);
-        EXPECT_FALSE(log.errors.empty());
+        ASSERT_TRUE(writing.failure);
+        EXPECT_EQ(writing.failure->kind, c.kind);
+        EXPECT_EQ(writing.failure->error, c.error);
         EXPECT_EQ(ReadRaw(PathOf("foods.sapd")), oldContent);
         EXPECT_EQ(Listing(dir), listing); // no temporary file left behind
     }

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -74,4 +75,45 @@ TEST(FoodsCommands, ListTakesAFileAfterTheEndOfOptions)
     const Outcome r = Foods({"list", "--unit=kcal", "--", path});
     EXPECT_EQ(r.status, kFoodsSuccess) << r.err;
     EXPECT_EQ(r.out, "layout\tcurrent\nglu\t1\t10\t0\t0\t100\t40.0099983\t99.9750137\t0\t0\n");
+}
+
+// The import's help cannot be read as "FILE is written only when there is no FILE": it
+// says what the import does to an existing FILE, and does it.
+TEST(FoodsCommands, ImportReplacesAnExistingFileAsItsHelpSays)
+{
+    const Outcome help = Foods({"import", "--help"});
+    EXPECT_NE(help.out.find("An existing FILE is replaced: afterwards it holds the table's foods and\n"
+                            "nothing of what it held before."),
+              std::string::npos)
+        << help.out;
+    EXPECT_NE(help.out.find("Nothing at all is written, and an existing\nFILE stays as it was, when a "
+                            "problem stops the import."),
+              std::string::npos)
+        << help.out;
+    EXPECT_EQ(help.out.find("only written when there is none"), std::string::npos);
+
+    TemporaryDirectory temp("foods_commands");
+    ASSERT_FALSE(temp.Path().empty());
+    const std::string file = temp.Path() + "/catalogue.sapd";
+    FoodTable three;
+    for (const char* name : {"Abricot", "Banane", "Cerise"})
+        three.Insert(FoodEntry(name, 10, 1, 0, 100, 4));
+    ASSERT_TRUE(WriteFoodFile(wxString::FromUTF8(file), three));
+    auto csv = [&temp](const char* name, const char* text) {
+        const std::string path = temp.Path() + "/" + name;
+        std::ofstream(path) << text;
+        return path;
+    };
+    const std::string faulty = csv("faute.csv", "nom,glucides,proteines,lipides\nPain,50,8,x\n");
+    EXPECT_EQ(Foods({"import", "-o", file, faulty}).status, kFoodsDataProblem);
+    FoodTable read;
+    ASSERT_TRUE(ReadFoodFile(wxString::FromUTF8(file), read));
+    EXPECT_EQ(read.Size(), 3u);
+
+    const std::string one = csv("un.csv", "nom,glucides,proteines,lipides\nPain,50,8,2\n");
+    EXPECT_EQ(Foods({"import", "--group", "2", "-o", file, one}).status, kFoodsSuccess);
+    read.Clear();
+    ASSERT_TRUE(ReadFoodFile(wxString::FromUTF8(file), read));
+    EXPECT_EQ(read.Size(), 1u);
+    EXPECT_TRUE(read.Contains("Pain"));
 }

@@ -272,6 +272,53 @@ TEST_F(SapidoraFoodsTest, UnreadableFileIsNamedOnOneLine)
     }
 }
 
+// A file whose last record is cut is listed without it, and that is said on standard
+// error, apart from the listing; check keeps its own report of it.
+TEST_F(SapidoraFoodsTest, ACutLastRecordIsToldApartFromTheListing)
+{
+    const std::string path = Fixture("cut.sapd", DefaultFile() + Record("sel", 6, 0, 0, 0, 100).substr(0, 13));
+    const Result list = Run({"list", path});
+    EXPECT_EQ(list.status, 0);
+    EXPECT_EQ(Lines(list.out).size(), 5u) << list.out;
+    EXPECT_EQ(list.err, "sapidora-foods: " + path + ": the last 13 bytes are not a whole food and are left out\n");
+
+    const Result check = Run({"check", path});
+    EXPECT_EQ(check.status, 1);
+    EXPECT_NE(check.out.find("partial record"), std::string::npos) << check.out;
+    EXPECT_EQ(check.err, "");
+}
+
+// Each failure of the reader or the writer is one line of the command's own: the file,
+// what failed and the system's reason, and nothing from the toolkit.
+TEST_F(SapidoraFoodsTest, EachFailureIsOneLineOfItsOwn)
+{
+    const std::string foods = Fixture("foods.sapd", DefaultFile());
+    const std::string csv = Fixture("table.csv", "nom,groupe,glucides,proteines,lipides\nPain,2,50,8,2\n");
+    const std::string nowhere = dir + "/no folder/out.sapd";
+    struct Case
+    {
+        std::vector<std::string> args;
+        std::string told;
+    };
+    const Case cases[] = {
+        {{"list", dir + "/missing.sapd"}, dir + "/missing.sapd: cannot be read: No such file or directory"},
+        {{"check", dir + "/missing.sapd"}, dir + "/missing.sapd: cannot be read: No such file or directory"},
+        {{"import", "-o", foods, dir + "/missing.csv"},
+         dir + "/missing.csv: cannot be read: No such file or directory"},
+        {{"list", dir}, dir + ": cannot be read: Is a directory"},
+        {{"convert", "-o", nowhere, foods}, nowhere + ": cannot be written: No such file or directory"},
+        {{"import", "-o", nowhere, csv}, nowhere + ": cannot be written: No such file or directory"},
+        {{"export", "-o", dir, foods}, dir + ": not written: it is a folder"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.args.front() + " " + c.args.back());
+        const Result r = Run(c.args);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, "sapidora-foods: " + c.told + "\n");
+    }
+}
+
 // A picture or any other file opened by mistake is told for what it is by every
 // command, from its first records: the 1 GB file here (sparse, random bytes first) is
 // never read whole, and nothing is written.

@@ -6,12 +6,9 @@
 
 #include "model/food_table.h"
 
-#include "log_capture.h"
 #include "temporary_directory.h"
 
 #include <gtest/gtest.h>
-
-#include <wx/log.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -226,12 +223,16 @@ std::string FullDiskCases(const std::string& dir)
         const Bytes old = ReadRaw(path);
         if (c.fillUp)
             FillUp(dir);
-        LogCapture log;
-        const bool written = WriteFoodFile(path, c.table);
+        FoodFileWriting writing;
+        const bool written = WriteFoodFile(path, c.table, writing);
         if (written != c.saved)
             failures += std::string(c.name) + (written ? ": reported as saved\n" : ": not saved\n");
-        if (log.errors.empty() == !c.saved)
+        if (writing.failure.has_value() == c.saved)
             failures += std::string(c.name) + (c.saved ? ": an error reported\n" : ": no error reported\n");
+        // Told as a full disk, which the program says in plain words.
+        if (writing.failure && writing.failure->error != ENOSPC)
+            failures += std::string(c.name) + ": reported as error " +
+                        std::to_string(writing.failure->error) + ", not as a full disk\n";
         const Bytes found = ReadRaw(path);
         if (!c.saved && found != old)
             failures += std::string(c.name) + ": the old file changed, " + std::to_string(old.size()) +

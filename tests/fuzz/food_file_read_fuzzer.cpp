@@ -4,8 +4,6 @@
 #include "files/food_file.h"
 #include "model/food_table.h"
 
-#include <wx/log.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -35,8 +33,6 @@ struct InputFile
         input = ::memfd_create("food-file-input", MFD_CLOEXEC);
         Check(input >= 0);
         inputPath = wxString::Format("/proc/self/fd/%d", input);
-        // Keeps the fuzzer's output readable: results are checked, not messages.
-        wxLog::EnableLogging(false);
     }
     ~InputFile() { ::close(input); }
 };
@@ -50,16 +46,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     FoodTable table;
     table.Insert("stale", NutrientValues{}); // the loader must clear what was there
-    const std::optional<FoodFileLayout> layout = ReadFoodFile(files.inputPath, table);
+    FoodFileReading reading;
+    const std::optional<FoodFileLayout> layout = ReadFoodFile(files.inputPath, table, reading);
     Check(layout.has_value());
     if (*layout == FoodFileLayout::NotFoodFile)
     {
+        Check(reading.failure && reading.failure->kind == FileFailureKind::NotFoodFile);
         // Refused before anything is read into the table.
         Check(!LooksLikeFoodFile(data, std::min(size, kJudgedRecords * kFoodRecordSize)));
         Check(table.Size() == 1 && table.Contains("stale"));
         return 0;
     }
 
+    // What is no whole record at the end is counted, never read as a food.
+    Check(!reading.failure && reading.partialBytes == size % kFoodRecordSize);
     // The loader reads exactly what the in-memory decoder makes of the same bytes.
     FoodTable decoded;
     Check(DecodeFoodFile(std::vector<std::uint8_t>(data, data + size), decoded) == *layout);

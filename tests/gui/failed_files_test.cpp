@@ -15,6 +15,7 @@
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -26,9 +27,6 @@
 
 namespace
 {
-const wchar_t* const kNotAFoodFile =
-    L"Ce fichier n'est pas un fichier d'aliments : il n'a pas \u00E9t\u00E9 lu.";
-
 /// Answers "Liste vide" as a user does while the window behind it repaints (the file
 /// dialog that just closed uncovers it).
 class EmptyListWhileRepainting : public wxExpectModalBase<wxMessageDialog, EmptyListWhileRepainting>
@@ -90,7 +88,10 @@ TEST_F(MainFrameTest, APictureOpenedByMistakeIsToldAndNeverWrittenOver)
     const std::size_t foods = Catalogue().Size();
 
     wxTEST_DIALOG(EXPECT_FALSE(m_frame->OpenFoodFile(picture)),
-                  ExpectMessage(wxString(kNotAFoodFile) + "\n" + picture));
+                  ExpectMessage(L"Ce fichier n'est pas un fichier d'aliments : il n'a pas \u00E9t\u00E9 lu.",
+                                picture + "\n" +
+                                    L"S'il s'agit d'un tableau CSV, la commande \u00AB sapidora-foods "
+                                    L"import \u00BB en fait un fichier d'aliments."));
     EXPECT_EQ(Catalogue().Size(), foods);
     EXPECT_TRUE(Catalogue().Contains("glu"));
     EXPECT_EQ(m_frame->FoodFilePath(), DataFile("defaut.sapd"));
@@ -106,8 +107,7 @@ TEST_F(MainFrameTest, ADefaultFileThatCannotBeReadIsNeverWrittenOver)
 {
     ASSERT_TRUE(wxFileName::Mkdir(m_prefix->DataDir(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
     Write(DataFile("defaut.sapd"), Picture());
-    wxTEST_DIALOG(Start(),
-                  ExpectMessage(wxString(kNotAFoodFile) + "\n" + DataFile("defaut.sapd")));
+    wxTEST_DIALOG(Start(), ExpectFailure(FileFailureKind::NotFoodFile, 0, DataFile("defaut.sapd")));
     EXPECT_TRUE(Catalogue().Contains("glu")); // the built-in catalogue, in memory
     EXPECT_EQ(Bytes(DataFile("defaut.sapd")), Picture());
 
@@ -140,8 +140,8 @@ TEST_F(MainFrameTest, ADefaultFileTheUserMayNotReadIsNeverWrittenOver)
     }
     {
         LogCapture log;
-        Start();
-        EXPECT_FALSE(log.errors.empty()); // the failed opening, named by the toolkit
+        wxTEST_DIALOG(Start(), ExpectFailure(FileFailureKind::Read, EACCES, DataFile("defaut.sapd")));
+        EXPECT_TRUE(log.errors.empty()) << "told by the toolkit too: " << log.errors.front().utf8_string();
     }
     EXPECT_TRUE(Catalogue().Contains("glu"));
     wxTEST_DIALOG(Command(MainIds().save), CancelFileDialog());
@@ -153,15 +153,14 @@ TEST_F(MainFrameTest, ADefaultFileTheUserMayNotReadIsNeverWrittenOver)
     EXPECT_EQ(Bytes(DataFile("defaut.sapd")), before);
 }
 
-// "Enregistrer sous..." into a folder that cannot take the file: told by the writer,
-// and the file that was current stays current.
+// "Enregistrer sous..." into a folder that cannot take the file: told, and the file
+// that was current stays current.
 TEST_F(MainFrameTest, AFailedSaveAsKeepsThePreviousCurrentFile)
 {
     Start();
-    LogCapture log;
     const wxString nowhere = m_prefix->Prefix() + "/no such folder/repas.sapd";
-    EXPECT_FALSE(m_frame->SaveCatalogueAs(nowhere));
-    EXPECT_FALSE(log.errors.empty());
+    wxTEST_DIALOG(EXPECT_FALSE(m_frame->SaveCatalogueAs(nowhere)),
+                  ExpectFailure(FileFailureKind::Write, ENOENT, nowhere));
     EXPECT_EQ(m_frame->FoodFilePath(), DataFile("defaut.sapd"));
     EXPECT_FALSE(wxFileExists(nowhere));
 

@@ -7,6 +7,7 @@
 #include "app/identifiers.h"
 #include "editor/fiche_edition.h"
 #include "files/food_file.h"
+#include "model/composition.h"
 #include "model/food_table.h"
 #include "ui/name_completion.h"
 
@@ -299,6 +300,7 @@ TEST_F(FoodEditorTest, TheListUnderTheNameFieldCallsUpTheNameChosen)
 }
 #endif
 
+// What is not kept as typed is told, with the value kept as the field shows it.
 TEST_F(FoodEditorTest, ValuesAreCutAt99_99AndBadTextRestoresTheValue)
 {
     struct Case
@@ -310,23 +312,30 @@ TEST_F(FoodEditorTest, ValuesAreCutAt99_99AndBadTextRestoresTheValue)
         EditorMode mode;
         FoodEntry stored;
         const char* shown;
+        const wchar_t* told; // nullptr: kept as typed, nothing told
     };
     const Case cases[] = {
         {"fat 50 on 30 / 30 / 0", "Pomme", 2, "50", EditorMode::Edited,
-         FoodEntry("Pomme", 30, 30, 39.99f, 100, 4), "40.0"},
+         FoodEntry("Pomme", 30, 30, 39.99f, 100, 4), "40.0",
+         L"Lipides : 40.0 g, pour que l'aliment ne d\u00E9passe pas 100 g."},
         {"carbohydrate 100 on zeros", "Zero", 0, "100", EditorMode::Edited,
-         FoodEntry("Zero", 99.99f, 0, 0, 100, 5), "100.0"},
+         FoodEntry("Zero", 99.99f, 0, 0, 100, 5), "100.0",
+         L"Glucides : 100.0 g, pour que l'aliment ne d\u00E9passe pas 100 g."},
         {"below the cap", "Pomme", 1, "12", EditorMode::Edited,
-         FoodEntry("Pomme", 30, 12, 0, 100, 4), "12.0"},
+         FoodEntry("Pomme", 30, 12, 0, 100, 4), "12.0", nullptr},
         {"decimal comma", "Pomme", 1, "12,5", EditorMode::Edited,
-         FoodEntry("Pomme", 30, 12.5f, 0, 100, 4), "12.5"},
-        {"not a number", "Pomme", 0, "trente", EditorMode::Browse, kFoods[1], "30.0"},
-        {"empty", "Pomme", 2, "", EditorMode::Browse, kFoods[1], " 0.0"},
-        // No food holds less than nothing: refused as a text that is no number.
-        {"negative", "Pomme", 2, "-5", EditorMode::Browse, kFoods[1], " 0.0"},
+         FoodEntry("Pomme", 30, 12.5f, 0, 100, 4), "12.5", nullptr},
+        {"not a number", "Pomme", 0, "trente", EditorMode::Browse, kFoods[1], "30.0",
+         L"\u00AB trente \u00BB n'est pas un nombre : Glucides reste \u00E0 30.0 g."},
+        {"empty", "Pomme", 2, "", EditorMode::Browse, kFoods[1], " 0.0",
+         L"Il faut une valeur : Lipides reste \u00E0 0.0 g."},
+        // No food holds less than nothing.
+        {"negative", "Pomme", 2, "-5", EditorMode::Browse, kFoods[1], " 0.0",
+         L"Une valeur ne peut pas \u00EAtre n\u00E9gative : Lipides reste \u00E0 0.0 g."},
         // The other two already at the cap: the nutrient gets 0, not -0.01.
         {"carbohydrate 10 on 0 / 0 / 100", "Huile", 0, "10", EditorMode::Edited,
-         FoodEntry("Huile", 0, 0, 100, 100, 3), " 0.0"},
+         FoodEntry("Huile", 0, 0, 100, 100, 3), " 0.0",
+         L"Glucides : 0.0 g, pour que l'aliment ne d\u00E9passe pas 100 g."},
     };
     std::vector<FoodEntry> foods = kFoods;
     foods.push_back(FoodEntry("Huile", 0, 0, 100, 100, 3));
@@ -337,11 +346,45 @@ TEST_F(FoodEditorTest, ValuesAreCutAt99_99AndBadTextRestoresTheValue)
         CallUp(c.food);
         wxTextCtrl* fields[] = {m_editor->CarbohydrateField(), m_editor->ProteinField(),
                                 m_editor->FatField()};
-        Enter(fields[c.field], c.typed);
+        if (c.told)
+        {
+            wxTEST_DIALOG(Enter(fields[c.field], c.typed), ExpectMessage(c.told));
+        }
+        else
+        {
+            wxTEST_DIALOG(Enter(fields[c.field], c.typed), NoMessage());
+        }
         EXPECT_EQ(m_editor->Mode(), c.mode);
         EXPECT_EQ(m_editor->EditedFood(), c.stored);
         EXPECT_EQ(FoodEntry(c.food, *Catalogue().Find(c.food)), c.stored);
         EXPECT_EQ(fields[c.field]->GetValue(), c.shown);
+        DestroyFrame();
+    }
+}
+
+// The same in the other languages, whatever LANG says: the food, 18.4 g of
+// protein and 58.5 g of fat, takes 150 g of carbohydrate as 23.1.
+TEST_F(FoodEditorTest, WhatIsNotKeptIsToldInTheMenusLanguage)
+{
+    const FoodEntry food("Agathi", 10, 18.4f, 58.5f, 100, 0);
+    struct Case
+    {
+        Language language;
+        const char* typed;
+        const wchar_t* told;
+    };
+    const Case cases[] = {
+        {kEnglish, "150", L"Carbohydrate: 23.1 g, so that the food does not go over 100 g."},
+        {kSpanish, "150", L"Gl\u00FAcido: 23.1 g, para que el alimento no pase de 100 g."},
+        {kEnglish, "lots", L"\"lots\" is not a number: Carbohydrate stays at 10.0 g."},
+        {kSpanish, "-1", L"Un valor no puede ser negativo: Gl\u00FAcido se queda en 10.0 g."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.typed);
+        Open({food}, "fr_FR.UTF-8");
+        Command(c.language == kEnglish ? MainIds().english : MainIds().spanish);
+        wxTEST_DIALOG(Enter(m_editor->CarbohydrateField(), c.typed), ExpectMessage(c.told));
         DestroyFrame();
     }
 }
@@ -385,7 +428,11 @@ TEST_F(FoodEditorTest, EveryChangeOfTheCatalogueIsUnsaved)
         {"other group", [](FoodEditorTest& t) { t.ChooseGroup(2); }, true},
         {"a value", [](FoodEditorTest& t) { t.Enter(t.m_editor->FatField(), "3"); }, true},
         {"a text that is no number",
-         [](FoodEditorTest& t) { t.Enter(t.m_editor->FatField(), "x"); }, false},
+         [](FoodEditorTest& t) {
+             wxTEST_DIALOG(t.Enter(t.m_editor->FatField(), "x"),
+                           wxExpectModal<wxMessageDialog>(wxID_OK).Describe("not a number"));
+         },
+         false},
         {"adding",
          [](FoodEditorTest& t) {
              t.CallUp("Poire");
@@ -904,7 +951,8 @@ TEST_F(FoodEditorTest, SavingAfterEditsWritesWhatTheEditorShows)
 {
     Open(kFoods);
     CallUp("Pomme");
-    Enter(m_editor->FatField(), "50");
+    wxTEST_DIALOG(Enter(m_editor->FatField(), "50"),
+                  ExpectMessage(L"Lipides : 40.0 g, pour que l'aliment ne d\u00E9passe pas 100 g."));
     ChooseGroup(0);
     const FoodEntry pomme = m_editor->EditedFood();
     CallUp("abricot");
@@ -920,6 +968,76 @@ TEST_F(FoodEditorTest, SavingAfterEditsWritesWhatTheEditorShows)
     EXPECT_EQ(Entries(saved), (std::vector<FoodEntry>{ananas, pomme, kFoods[2]}));
     EXPECT_EQ(ananas, FoodEntry("Ananas", 10, 1, 0, 100, 4));
     EXPECT_EQ(pomme, FoodEntry("Pomme", 30, 30, 39.99f, 100, 0));
+}
+
+// The balance food a reading added is the program's, left out of the file, until the
+// user changes it in the editor: then it is saved like any other food.
+TEST_F(FoodEditorTest, TheBalanceFoodIsSavedOnceTheUserChangedIt)
+{
+    FoodTable mine;
+    mine.Insert(FoodEntry("Pain", 50, 8, 2, 100, 2));
+    ASSERT_TRUE(WriteFoodFile(DataFile("defaut.sapd"), mine));
+    Start();
+    ASSERT_TRUE(Catalogue().Contains("Equilibre"));
+    Command(MainIds().save);
+    FoodTable saved;
+    ASSERT_TRUE(ReadFoodFile(DataFile("defaut.sapd"), saved));
+    EXPECT_FALSE(saved.Contains("Equilibre"));
+
+    m_editor = m_frame->FoodEditor();
+    Command(MainIds().foodEditor);
+    ASSERT_TRUE(WaitFor([this] { return !m_editor->refreshRequested; }));
+    CallUp("Equilibre");
+    Enter(m_editor->FatField(), "10");
+    m_editor->Close();
+    EXPECT_TRUE(WaitFor([this] { return !m_editor->catalogueChanged; }));
+    Command(MainIds().save);
+    saved.Clear();
+    ASSERT_TRUE(ReadFoodFile(DataFile("defaut.sapd"), saved));
+    ASSERT_TRUE(saved.Contains("Equilibre"));
+    EXPECT_FLOAT_EQ(saved.Find("Equilibre")->fat, 10.0f);
+}
+
+// The chooser always shows the food "+" and "-" change: after the editor changed the
+// catalogue it still shows that food; once the editor took it away (deleted, renamed),
+// it is no longer the current food and the composition goes back to choosing.
+TEST_F(FoodEditorTest, TheChooserShowsTheFoodThatPlusChanges)
+{
+    Start();
+    Catalogue().Clear();
+    for (const FoodEntry& food : kFoods)
+        Catalogue().Insert(food);
+    m_frame->RefillFoodChooser();
+    ChooseFood("Pomme");
+    Command(MainIds().plus, wxEVT_BUTTON);
+    m_editor = m_frame->FoodEditor();
+    auto edit = [this](const std::function<void()>& act) {
+        Command(MainIds().foodEditor);
+        ASSERT_TRUE(WaitFor([this] { return !m_editor->refreshRequested; }));
+        act();
+        m_editor->Close();
+        EXPECT_TRUE(WaitFor([this] { return !m_editor->catalogueChanged; }));
+    };
+
+    edit([this] {
+        CallUp("Abricot");
+        ChooseGroup(2);
+    });
+    EXPECT_EQ(m_frame->FoodChooser()->GetValue(), "Pomme");
+    EXPECT_EQ(CurrentFood().GetName(), "Pomme");
+    Command(MainIds().plus, wxEVT_BUTTON);
+    EXPECT_NEAR(Meal().Find("Pomme")->quantity, 10.0f, 0.01f);
+
+    edit([this] {
+        CallUp("Pomme");
+        Click(m_editor->DeleteButton());
+    });
+    EXPECT_EQ(CurrentFood(), FoodEntry());
+    EXPECT_FALSE(m_frame->PlusButton()->IsEnabled());
+    EXPECT_TRUE(m_frame->FoodChooser()->IsEnabled());
+    EXPECT_EQ(m_frame->FoodChooser()->GetValue(), "Abricot");
+    // The meal keeps what was composed.
+    EXPECT_NEAR(Meal().Find("Pomme")->quantity, 10.0f, 0.01f);
 }
 
 #if wxUSE_UIACTIONSIMULATOR
@@ -939,8 +1057,12 @@ TEST_F(FoodEditorTest, TypingAndClickingAsAUser)
     };
     typeInto(m_editor->NameField(), "pomme");
     ASSERT_TRUE(WaitFor([this] { return m_editor->EditedFood().GetName() == "Pomme"; }));
-    typeInto(m_editor->FatField(), "50");
-    ASSERT_TRUE(WaitFor([] { return Catalogue().Find("Pomme")->fat > 39.0f; }));
+    wxTEST_DIALOG(
+        {
+            typeInto(m_editor->FatField(), "50");
+            EXPECT_TRUE(WaitFor([] { return Catalogue().Find("Pomme")->fat > 39.0f; }));
+        },
+        ExpectMessage(L"Lipides : 40.0 g, pour que l'aliment ne d\u00E9passe pas 100 g."));
     EXPECT_FLOAT_EQ(Catalogue().Find("Pomme")->fat, 39.99f);
 
     wxButton* undo = m_editor->UndoButton();

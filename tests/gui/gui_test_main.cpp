@@ -11,6 +11,8 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/log.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
 #include <wx/stdpaths.h>
 #include <wx/stopwatch.h>
 #include <wx/toplevel.h>
@@ -24,6 +26,25 @@
 
 namespace
 {
+/// A message box that no test expects (wxTEST_DIALOG) would wait for a click that
+/// never comes: it fails the test at once, naming its text, and is answered as Escape
+/// answers it. File and print dialogs are left alone: some tests show them for real.
+class UnexpectedMessageBoxes : public wxModalDialogHook
+{
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        auto* box = dynamic_cast<wxMessageDialog*>(dialog);
+        if (!box)
+            return wxID_NONE;
+        ADD_FAILURE() << "unexpected message box: " << box->GetMessage().utf8_string() << " / "
+                      << box->GetExtendedMessage().utf8_string();
+        const long style = box->GetMessageDialogStyle();
+        return (style & wxCANCEL) ? wxID_CANCEL : (style & wxYES_NO) ? wxID_NO : wxID_OK;
+    }
+    void Exit(wxDialog*) override {}
+};
+
 void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
                   const wxString& msg)
 {
@@ -147,6 +168,8 @@ int main(int argc, char** argv)
     wxTheApp->SetAppName("sapidora");
     wxInitAllImageHandlers();
     wxTheApp->CallOnInit();
+    UnexpectedMessageBoxes unexpected;
+    unexpected.Register(); // before any test's own, which are asked first
 
     const int result = RUN_ALL_TESTS();
 

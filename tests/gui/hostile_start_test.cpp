@@ -196,6 +196,8 @@ TEST_F(MainFrameTest, AHundredThousandFoodsWorkInEveryWindow)
     Command(MainIds().save);
     FoodTable saved;
     ASSERT_TRUE(ReadFoodFile(DataFile("defaut.sapd"), saved));
-    EXPECT_EQ(saved.Size(), Catalogue().Size());
+    // Every food but the balance food the program added.
+    EXPECT_EQ(saved.Size(), Catalogue().Size() - 1);
     EXPECT_TRUE(saved.Contains("aliment 099999"));
+    EXPECT_FALSE(saved.Contains("Equilibre"));
 }

@@ -106,7 +106,7 @@ MainFrame* MainFrameTest::Build(const char* lang)
     else
         wxUnsetEnv("LANG");
     // As the program starts: the toolkit's catalogue is the main window's to load,
-    // once it has shown or needs the toolkit's words.
+    // once it has shown.
     wxTranslations::Set(nullptr);
     UseUserLocaleCategories();
     m_frame = new MainFrame();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Faults that once lost data or showed wrong numbers: file dialogs with typed paths,
 // absurd or comma-typed "Ajuste" targets, a busy idle window, a noisy first run.
+#include "expect_message.h"
 #include "main_frame_fixture.h"
 #include "../core/log_capture.h"
 
@@ -24,8 +25,10 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace
@@ -104,6 +107,22 @@ TEST_F(MainFrameTest, SaveAsWritesToTheTypedPathNotTheShownFolder)
     FoodTable untouched;
     ASSERT_TRUE(ReadFoodFile(DataFile("repas.sapd"), untouched));
     EXPECT_TRUE(untouched.Contains("Pomme")) << "the file in the shown folder was overwritten";
+}
+
+// A name typed without an extension gets ".sapd", so that "Ouvrir" lists the file.
+TEST_F(MainFrameTest, SaveAsAddsTheFoodFileExtensionToATypedName)
+{
+    Start();
+    TemporaryPrefix other;
+    wxFileName::Mkdir(other.DataDir(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+
+    wxTimer typist;
+    TypeIntoNextFileDialog(&typist, other.DataDir() + "/menu");
+    Command(MainIds().saveAs);
+
+    EXPECT_EQ(m_frame->FoodFilePath(), other.DataDir() + "/menu.sapd");
+    EXPECT_TRUE(wxFileExists(other.DataDir() + "/menu.sapd"));
+    EXPECT_FALSE(wxFileExists(other.DataDir() + "/menu"));
 }
 
 TEST_F(MainFrameTest, OpenReadsTheTypedPathAndSaveWritesThere)
@@ -235,40 +254,46 @@ struct FirstRunCase
 {
     const char* name;
     void (*prepare)(const wxString& dataDir);
-    bool reported;
+    std::optional<FileFailure> told; // the one message, in the program's words
     size_t foods;
-};
-
-const FirstRunCase kFirstRunCases[] = {
-    {"missing default file", [](const wxString&) {}, false, 4},
-    {"default file is a directory",
-     [](const wxString& dir) { wxFileName::Mkdir(dir + "/defaut.sapd"); }, true, 4},
-    {"data directory missing", [](const wxString& dir) { wxFileName::Rmdir(dir); }, true, 4},
 };
 } // namespace
 
 TEST_F(MainFrameTest, AFirstRunIsQuietAndRealFailuresAreReported)
 {
-    for (const FirstRunCase& c : kFirstRunCases)
+    const wxString file = "/share/sapidora/defaut.sapd";
+    const FirstRunCase cases[] = {
+        {"missing default file", [](const wxString&) {}, std::nullopt, 4},
+        {"default file is a directory",
+         [](const wxString& dir) { wxFileName::Mkdir(dir + "/defaut.sapd"); },
+         FileFailure{FileFailureKind::Read, EISDIR, file}, 4},
+        {"data directory missing", [](const wxString& dir) { wxFileName::Rmdir(dir); },
+         FileFailure{FileFailureKind::Write, ENOENT, file}, 4},
+    };
+    for (const FirstRunCase& c : cases)
     {
         SCOPED_TRACE(c.name);
         m_prefix = std::make_unique<TemporaryPrefix>();
         c.prepare(m_prefix->DataDir());
         {
-            LogCapture log(wxLOG_Warning);
-            Build();
-            // Messages of other threads reach the log when the main thread flushes it.
-            wxLog::FlushActive();
-            EXPECT_EQ(!log.errors.empty(), c.reported);
             // Each failure is told once, though the file is also read ahead on another
-            // thread, and read back after the default catalogue was written.
-            std::vector<wxString> distinct = log.errors;
-            std::sort(distinct.begin(), distinct.end());
-            distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
-            EXPECT_EQ(distinct.size(), log.errors.size());
+            // thread, and read back after the default catalogue was written; nothing
+            // reaches the toolkit's log, which would show a box of its own.
+            LogCapture log(wxLOG_Warning);
+            if (c.told)
+            {
+                wxTEST_DIALOG(Build(), ExpectFailure(c.told->kind, c.told->error,
+                                                     m_prefix->Prefix() + c.told->path));
+            }
+            else
+            {
+                Build();
+            }
+            wxLog::FlushActive();
+            EXPECT_TRUE(log.errors.empty()) << log.errors.front().utf8_string();
         }
         EXPECT_EQ(Catalogue().Size(), c.foods);
-        if (!c.reported)
+        if (!c.told)
         {
             EXPECT_TRUE(wxFileExists(DataFile("defaut.sapd")));
         }

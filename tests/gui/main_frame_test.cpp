@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "expect_message.h"
 #include "main_frame_fixture.h"
 
 #include "about/apropos.h"
@@ -29,6 +30,8 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
@@ -217,9 +220,9 @@ TEST_F(MainFrameTest, AnOlderFileIsConvertedAfterOneMessage)
     EXPECT_EQ(*rice, (NutrientValues{2, 77.0f, 7.0f, 0.6f, 100.0f}));
     EXPECT_EQ(*Catalogue().Find("Sucre"), (NutrientValues{6, 100.0f, 0.0f, 0.0f, 100.0f}));
 
-    // Saving writes the current layout in place; reading it again asks nothing.
-    wxCommandEvent save;
-    m_frame->SaveFoodFile(save);
+    // Saved under a new name ("Enregistrer" asks for one), the current layout is
+    // written; reading it again asks nothing.
+    EXPECT_TRUE(m_frame->SaveCatalogueAs(DataFile("converti.sapd")));
     EXPECT_EQ(m_frame->LoadFoodFile(m_frame->FoodFilePath()), 1);
     EXPECT_EQ(*Catalogue().Find("Riz"), (NutrientValues{2, 77.0f, 7.0f, 0.6f, 100.0f}));
 }
@@ -260,7 +263,8 @@ TEST_F(MainFrameTest, AnUnreadableFileLeavesTheCatalogueAndStillRaisesTheFlags)
     Start();
     m_frame->FoodEditor()->catalogueChanged = false;
     m_frame->MealBalanceWindow()->refreshRequested = false;
-    EXPECT_EQ(m_frame->LoadFoodFile(DataFile("missing.sapd")), 0);
+    wxTEST_DIALOG(EXPECT_EQ(m_frame->LoadFoodFile(DataFile("missing.sapd")), 0),
+                  ExpectFailure(FileFailureKind::Read, ENOENT, DataFile("missing.sapd")));
     EXPECT_EQ(Catalogue().Size(), 4u);
     EXPECT_TRUE(m_frame->FoodEditor()->catalogueChanged);
     EXPECT_TRUE(m_frame->FoodEditor()->resetRequested);
@@ -284,9 +288,9 @@ TEST_F(MainFrameTest, AFileWithoutFoodsSaysTheListIsEmpty)
 TEST_F(MainFrameTest, AnUnwritableDataDirectoryKeepsTheDefaultsInMemory)
 {
     // The data directory does not exist, so the default file can be neither read
-    // nor created.
+    // nor created: told once.
     wxFileName::Rmdir(m_prefix->DataDir());
-    Build();
+    wxTEST_DIALOG(Build(), ExpectFailure(FileFailureKind::Write, ENOENT, DataFile("defaut.sapd")));
     EXPECT_FALSE(wxFileExists(DataFile("defaut.sapd")));
     EXPECT_EQ(Catalogue().Size(), 4u);
     // The placeholders stay until a paint refills the chooser; "Un" is no food.
@@ -330,7 +334,11 @@ TEST_F(MainFrameTest, ReadingAFileKeepsTheMeal)
     EXPECT_EQ(m_frame->LoadFoodFile(DataFile("other.sapd")), 1);
     EXPECT_TRUE(Meal().Contains("glu"));
     EXPECT_FALSE(Catalogue().Contains("glu"));
-    EXPECT_EQ(CurrentFood().GetName(), "glu");
+    // A food the catalogue lacks is no longer the current food: back to choosing.
+    EXPECT_EQ(CurrentFood(), FoodEntry());
+    EXPECT_FALSE(m_frame->PlusButton()->IsEnabled());
+    // Nor can "Modifie" bring it back.
+    EXPECT_FALSE(m_frame->ModifyButton()->IsEnabled());
 }
 
 // --- Meal composition -------------------------------------------------------------
@@ -636,16 +644,19 @@ TEST_F(MainFrameTest, ACatalogueChangeRefillsTheChooserAtTheNextStatePass)
     m_frame->MealBalanceWindow()->refreshRequested = false;
     Paint();
     EXPECT_EQ(m_frame->FoodChooser()->GetString(0), "Abricot");
-    EXPECT_EQ(m_frame->FoodChooser()->GetSelection(), 0);
+    // The current food, chosen at start-up, stays the one shown.
+    EXPECT_EQ(m_frame->FoodChooser()->GetSelection(), 1);
+    EXPECT_EQ(CurrentFood().GetName(), "Equilibre");
     EXPECT_FALSE(m_frame->FoodEditor()->catalogueChanged);
     EXPECT_TRUE(m_frame->MealBalanceWindow()->refreshRequested);
 }
 
-TEST_F(MainFrameTest, EveryRefillLeavesTheCatalogueListedWithItsFirstFoodSelected)
+TEST_F(MainFrameTest, EveryRefillLeavesTheCatalogueListedWithTheCurrentFoodSelected)
 {
     // A refill edits the rows that differ when they are few and fills a new list
-    // otherwise: either way the chooser lists the catalogue, with its first food
-    // selected and shown, whatever was selected or typed before.
+    // otherwise: either way the chooser lists the catalogue, with the current food
+    // selected and shown (or the first food, once the current one is gone), whatever
+    // was selected or typed before.
     const auto numbered = [](const char* stem, int count, int skipped) {
         std::vector<wxString> names;
         for (int i = 0; i < count; ++i)
@@ -690,13 +701,15 @@ TEST_F(MainFrameTest, EveryRefillLeavesTheCatalogueListedWithItsFirstFoodSelecte
             for (const wxString& name : c.after)
                 Catalogue().Insert(name, NutrientValues{});
             m_frame->FoodEditor()->catalogueChanged = true;
-            Paint();
             std::vector<wxString> listed;
             for (auto it = Catalogue().begin(); it != Catalogue().end(); ++it)
                 listed.push_back(it.Name());
+            const auto current = std::find(listed.begin(), listed.end(), CurrentFood().GetName());
+            const int shown = current == listed.end() ? 0 : static_cast<int>(current - listed.begin());
+            Paint();
             EXPECT_EQ(ChooserItems(m_frame->FoodChooser()), listed);
-            EXPECT_EQ(m_frame->FoodChooser()->GetSelection(), 0);
-            EXPECT_EQ(m_frame->FoodChooser()->GetValue(), listed.front());
+            EXPECT_EQ(m_frame->FoodChooser()->GetSelection(), shown);
+            EXPECT_EQ(m_frame->FoodChooser()->GetValue(), listed[shown]);
         }
     // The list still serves the user: choosing from it makes that food current.
     ChooseFood("Aliment 299");

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A food file named on the command line: read like "Ouvrir" reads one, or, when it
 // cannot be read, the default file stays the current one.
+#include "expect_message.h"
 #include "main_frame_fixture.h"
 
 #include "files/food_file.h"
@@ -8,6 +9,8 @@
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
+
+#include <cerrno>
 
 namespace
 {
@@ -75,11 +78,16 @@ TEST_F(MainFrameTest, AFileThatCannotBeReadLeavesTheDefaultFileCurrent)
         return bytes;
     }();
     const std::size_t foods = Catalogue().Size();
-    const wxString arguments[] = {m_prefix->Prefix() + "/missing.sapd", m_prefix->Prefix()};
-    for (const wxString& argument : arguments)
+    const struct
+    {
+        wxString argument;
+        int error;
+    } cases[] = {{m_prefix->Prefix() + "/missing.sapd", ENOENT}, {m_prefix->Prefix(), EISDIR}};
+    for (const auto& [argument, error] : cases)
     {
         SCOPED_TRACE(argument.utf8_string());
-        EXPECT_FALSE(m_frame->OpenFoodFile(argument));
+        wxTEST_DIALOG(EXPECT_FALSE(m_frame->OpenFoodFile(argument)),
+                      ExpectFailure(FileFailureKind::Read, error, argument));
         EXPECT_EQ(m_frame->CurrentDirectory(), m_prefix->DataDir());
         EXPECT_EQ(m_frame->CurrentFileName(), "defaut.sapd");
         EXPECT_EQ(Catalogue().Size(), foods);

@@ -3,9 +3,9 @@
 // toolkit's catalogue, and the secondary windows, made at their first use. None of it
 // may show: the chooser never offers a list that is not the catalogue's, and every
 // window speaks the current language and follows the catalogue when it comes.
+#include "expect_message.h"
 #include "main_frame_fixture.h"
 
-#include "../core/log_capture.h"
 #include "about/apropos.h"
 #include "app/identifiers.h"
 #include "balance/bilan_repas.h"
@@ -18,7 +18,6 @@
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/filename.h>
-#include <wx/log.h>
 #include <wx/textctrl.h>
 #include <wx/translation.h>
 
@@ -131,11 +130,11 @@ TEST_F(MainFrameTest, AFileOpenedBeforeTheFirstPaintKeepsItsRows)
               (std::vector<wxString>{"Equilibre", "Pain", "Riz"}));
 }
 
-TEST_F(MainFrameTest, TheToolkitsOwnTextsWaitForTheWindowUnlessNeededBefore)
+TEST_F(MainFrameTest, TheToolkitsOwnTextsWaitForTheWindow)
 {
     // Loading the toolkit's catalogue is a good part of a start: it waits for the
-    // first paint, unless the start-up itself has something to tell in the
-    // toolkit's words, which then speak the session's language.
+    // first paint, even when the start-up has a failure to tell, which the program
+    // tells in its own words, in the language LANG names.
     WriteCatalogueFile(DataFile("defaut.sapd"), {"Pain", "Riz"});
     Build();
     EXPECT_EQ(wxTranslations::Get(), nullptr);
@@ -147,14 +146,12 @@ TEST_F(MainFrameTest, TheToolkitsOwnTextsWaitForTheWindowUnlessNeededBefore)
     m_prefix = std::make_unique<TemporaryPrefix>();
 
     wxFileName::Mkdir(DataFile("defaut.sapd")); // exists, and cannot be read
-    LogCapture log;
-    Build("es_ES.UTF-8");
-    ASSERT_TRUE(WaitFor([&log] {
-        wxLog::FlushActive();
-        return !log.errors.empty();
-    }));
-    EXPECT_TRUE(log.errors.front().Contains(L"no se puede abrir el archivo"))
-        << log.errors.front().utf8_string();
+    wxTEST_DIALOG(Build("es_ES.UTF-8"),
+                  ExpectMessage(L"El archivo de alimentos no se ha podido leer.",
+                                DataFile("defaut.sapd") +
+                                    L"\nEs una carpeta, no un archivo.\n"
+                                    L"Elija otro archivo con \u00ABAbrir\u00BB."));
+    EXPECT_EQ(wxTranslations::Get(), nullptr);
 }
 
 TEST_F(MainFrameTest, SecondaryWindowsAreMadeAtTheirFirstUseInTheCurrentLanguage)

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The toolkit's and the C library's own texts speak the language LANG names, with
-// that language's locale present; the language menu switches only the program's
-// own texts; numbers keep their decimal point.
+// The toolkit's and the C library's own texts (the print preview's buttons, the file
+// and print dialogs) speak the language LANG names, with that language's locale
+// present; the program's own texts, its messages and their buttons included, speak
+// the language of its menu; numbers keep their decimal point.
+#include "expect_message.h"
 #include "main_frame_fixture.h"
 
 #include "../core/log_capture.h"
@@ -13,6 +15,7 @@
 #include <wx/prntbase.h>
 #include <wx/textctrl.h>
 
+#include <cerrno>
 #include <ostream>
 #include <string>
 
@@ -22,21 +25,15 @@ struct LanguageCase
 {
     const char* name;
     const char* lang;
-    // From Debian's wx3.2-i18n (the toolkit) and libc-l10n (the reason).
-    const wchar_t* cannotOpen;
-    const wchar_t* reason;
-    const wchar_t* directoryReason;
-    const wchar_t* closePreview;
+    const wchar_t* closePreview; // from Debian's wx3.2-i18n
     const wchar_t* chooseButton; // the program's own text, from its dictionary
+    Language menu;               // another language than LANG's, chosen from the menu
 };
 
 const LanguageCase kLanguages[] = {
-    {"French", "fr_FR.UTF-8", L"impossible d'ouvrir le fichier",
-     L"Aucun fichier ou dossier de ce type", L"Est un dossier", L"Fermer", L"Choisit"},
-    {"Spanish", "es_ES.UTF-8", L"no se puede abrir el archivo",
-     L"No existe el fichero o el directorio", L"Es un directorio", L"Cerrar", L"Elige"},
-    {"English", "en_GB.UTF-8", L"can't open file", L"No such file or directory",
-     L"Is a directory", L"Close", L"Choose"},
+    {"French", "fr_FR.UTF-8", L"Fermer", L"Choisit", kSpanish},
+    {"Spanish", "es_ES.UTF-8", L"Cerrar", L"Elige", kFrench},
+    {"English", "en_GB.UTF-8", L"Close", L"Choose", kSpanish},
 };
 
 void PrintTo(const LanguageCase& c, std::ostream* os)
@@ -48,14 +45,15 @@ class SystemLanguageTest : public MainFrameTest,
                            public ::testing::WithParamInterface<LanguageCase>
 {
 protected:
-    /// The message logged when the food file at path cannot be opened.
-    wxString FailureMessage(const wxString& path)
+    /// Opens the missing or unreadable food file at path: the program tells it in the
+    /// menu's language, and nothing reaches the toolkit's log.
+    void ExpectToldInTheMenusLanguage(const wxString& path, int error)
     {
-        LogCapture log;
-        EXPECT_FALSE(m_frame->OpenFoodFile(path));
-        return log.errors.empty() ? wxString() : log.errors.front();
+        LogCapture log(wxLOG_Warning);
+        wxTEST_DIALOG(EXPECT_FALSE(m_frame->OpenFoodFile(path)),
+                      ExpectFailure(FileFailureKind::Read, error, path));
+        EXPECT_TRUE(log.errors.empty()) << log.errors.front().utf8_string();
     }
-    wxString MissingFileMessage() { return FailureMessage(m_prefix->Prefix() + "/absent.sapd"); }
 
     /// The label of the triangle preview's close button, the toolkit's own text.
     wxString PreviewCloseLabel()
@@ -74,23 +72,15 @@ protected:
 };
 } // namespace
 
-TEST_P(SystemLanguageTest, ToolkitMessagesFollowLangAndTheMenuOnlyTheProgram)
+TEST_P(SystemLanguageTest, ToolkitTextsFollowLangAndTheProgramsFollowItsMenu)
 {
     const LanguageCase& c = GetParam();
     Start(c.lang);
     EXPECT_EQ(m_frame->ChooseButton()->GetLabel(), c.chooseButton);
-
-    const wxString message = MissingFileMessage();
-    EXPECT_TRUE(message.Contains(c.cannotOpen))
-        << message.utf8_string() << " (scripts/install-deps.sh installs the catalogues and "
-        << "generates the locales)";
-    EXPECT_TRUE(message.Contains(c.reason)) << message.utf8_string();
-    // A folder given for a food file is told in the same words.
-    const wxString folder = FailureMessage(m_prefix->Prefix());
-    EXPECT_TRUE(folder.Contains(c.cannotOpen)) << folder.utf8_string();
-    EXPECT_TRUE(folder.Lower().Contains(wxString(c.directoryReason).Lower()))
-        << folder.utf8_string();
-    EXPECT_EQ(PreviewCloseLabel(), c.closePreview);
+    ExpectToldInTheMenusLanguage(m_prefix->Prefix() + "/absent.sapd", ENOENT);
+    ExpectToldInTheMenusLanguage(m_prefix->Prefix(), EISDIR);
+    EXPECT_EQ(PreviewCloseLabel(), c.closePreview)
+        << "(scripts/install-deps.sh installs the catalogues and generates the locales)";
 
     // Numbers the windows write keep their point in every locale.
     Command(MainIds().availableFoods);
@@ -100,12 +90,13 @@ TEST_P(SystemLanguageTest, ToolkitMessagesFollowLangAndTheMenuOnlyTheProgram)
     EXPECT_TRUE(balance->TextArea()->GetValue().Contains("\t61.4\t20.4\t18.2\t100.0\n"))
         << balance->TextArea()->GetValue().utf8_string();
 
-    // The language menu switches the program's texts; the toolkit keeps the
-    // language of the session.
-    Command(MainIds().french);
+    // The language menu switches the program's texts, its messages and their buttons
+    // with them; the toolkit keeps the language of the session.
+    Command(c.menu == kSpanish ? MainIds().spanish : MainIds().french);
     Paint();
-    EXPECT_EQ(m_frame->ChooseButton()->GetLabel(), "Choisit");
-    EXPECT_TRUE(MissingFileMessage().Contains(c.cannotOpen));
+    EXPECT_NE(m_frame->ChooseButton()->GetLabel(), c.chooseButton);
+    ExpectToldInTheMenusLanguage(m_prefix->Prefix() + "/absent.sapd", ENOENT);
+    EXPECT_EQ(PreviewCloseLabel(), c.closePreview);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SystemLanguageTest, ::testing::ValuesIn(kLanguages),

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Quitting, closing the window or opening another file with changes of the catalogue
 // that no file holds yet: the program asks first, and each answer does what it says.
+#include "expect_message.h"
 #include "main_frame_fixture.h"
 
 #include "app/identifiers.h"
@@ -12,6 +13,7 @@
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 
+#include <cerrno>
 
 namespace
 {
@@ -144,12 +146,13 @@ TEST_F(UnsavedChangesTest, QuittingAsksAndDoesWhatTheAnswerSays)
     }
 }
 
-// A save that fails (the folder is gone) is told by the writer and cancels the quit.
+// A save that fails (the folder is gone) is told and cancels the quit.
 TEST_F(UnsavedChangesTest, AFailedSaveCancelsTheQuit)
 {
     StartWithAChange();
     m_frame->SetCurrentFile(m_prefix->DataDir() + "/gone", "defaut.sapd");
-    wxTEST_DIALOG(Command(MainIds().quit), AnswerQuestion(wxID_YES));
+    wxTEST_DIALOG(Command(MainIds().quit), AnswerQuestion(wxID_YES),
+                  ExpectFailure(FileFailureKind::Write, ENOENT, m_prefix->DataDir() + "/gone/defaut.sapd"));
     EXPECT_FALSE(Gone());
     EXPECT_TRUE(CatalogueHasUnsavedChanges());
     EXPECT_EQ(Catalogue().Find("glu")->carbohydrate, 20);
@@ -185,7 +188,8 @@ TEST_F(UnsavedChangesTest, ReadingAndSavingMakeTheCatalogueTheFiles)
     wxTEST_DIALOG(EXPECT_TRUE(m_frame->OpenFoodFile(DataFile("ancien.sapd"))),
                   wxExpectModal<wxMessageDialog>(wxID_OK).Describe("older layout"));
     EXPECT_TRUE(CatalogueHasUnsavedChanges());
-    Command(MainIds().save);
+    // Saved under a new name, as "Enregistrer" asks for one.
+    EXPECT_TRUE(m_frame->SaveCatalogueAs(DataFile("nouveau.sapd")));
     EXPECT_FALSE(CatalogueHasUnsavedChanges());
 
     CatalogueHasUnsavedChanges() = true;
@@ -193,7 +197,8 @@ TEST_F(UnsavedChangesTest, ReadingAndSavingMakeTheCatalogueTheFiles)
     EXPECT_FALSE(CatalogueHasUnsavedChanges());
     // A file that cannot be read changes nothing, the flag included.
     CatalogueHasUnsavedChanges() = true;
-    EXPECT_FALSE(m_frame->OpenFoodFile(DataFile("missing.sapd")));
+    wxTEST_DIALOG(EXPECT_FALSE(m_frame->OpenFoodFile(DataFile("missing.sapd"))),
+                  ExpectFailure(FileFailureKind::Read, ENOENT, DataFile("missing.sapd")));
     EXPECT_TRUE(CatalogueHasUnsavedChanges());
     CatalogueHasUnsavedChanges() = false;
 }

@@ -8,9 +8,10 @@
 #     installed default file without a word; "Enregistrer" is reported and changes
 #     nothing; "Enregistrer sous..." writes a new file;
 #  3. a food file named on the command line is read (an older-layout file: the
-#     conversion message shows) and becomes the current file;
-#  4. a missing file named on the command line is reported by the toolkit in the
-#     language of LANG (its French and Spanish catalogues are loaded at start-up).
+#     conversion message shows) and becomes the current file, which "Enregistrer"
+#     keeps: it asks for a new name, and adds ".sapd" to the name typed;
+#  4. a missing file named on the command line is reported by the program itself,
+#     in its own box.
 # Usage: check_installed_program.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -186,29 +187,42 @@ if start "$work/argument.log" "$home/old.sapd"; then
   if has_windows 2; then
     answer_dialog
     wait_until 20 has_windows 1 || fail "the conversion message did not go away"
-    menu_item 2 # Enregistrer: the named file is the current one
-    wait_until 20 bash -c "'$prefix/bin/sapidora-foods' list '$home/old.sapd' | grep -qx 'layout	current'" ||
-      fail "\"Enregistrer\" did not rewrite the file named on the command line"
+    # Enregistrer: the named file is the current one, an original the conversion
+    # keeps: a new name is asked for, typed here without its extension.
+    menu_item 2
+    if wait_until 20 has_windows 2; then
+      sleep 1
+      focus "$(other_window)"
+      xdotool key ctrl+a
+      xdotool type --delay 20 "$home/new"
+      xdotool key Return
+      wait_until 20 file_exists "$home/new.sapd" ||
+        { fail "\"Enregistrer\" of the converted file wrote no new file"; show_windows; }
+    else
+      fail "\"Enregistrer\" of the converted file asked for no new name"
+    fi
   else
     fail "the older-layout file named on the command line was not read"
     show_windows
   fi
   stop
 fi
-"$prefix/bin/sapidora-foods" list "$home/old.sapd" | grep -q '^pain	1	' ||
-  fail "the file named on the command line lost its food"
+"$prefix/bin/sapidora-foods" list "$home/old.sapd" | grep -qx 'layout	legacy' ||
+  fail "the older-layout file named on the command line was written over"
+"$prefix/bin/sapidora-foods" list "$home/new.sapd" | grep -q '^pain	1	' ||
+  fail "the file saved under a new name lacks the converted food"
 cmp -s "$work/sums.before" <(md5sum "$data"/*) || fail "the data directory changed"
 
-step "4. a missing file on the command line, reported in the session's language"
-# The title of the toolkit's error box, from its own catalogues (wx3.2-i18n).
-for expected in "fr_FR.UTF-8:sapidora Erreur" "es_ES.UTF-8:Error de sapidora" \
-  "en_GB.UTF-8:sapidora Error"; do
-  session_lang=${expected%%:*}
+step "4. a missing file on the command line, reported by the program itself"
+# The program's own message box, not the toolkit's error box (which its catalogues
+# title "sapidora Erreur", "Error de sapidora", "sapidora Error"). A message box here
+# carries its caption "Message" or, as GTK shows it without a window manager, none.
+for session_lang in fr_FR.UTF-8 es_ES.UTF-8 en_GB.UTF-8; do
   if start "$work/missing-$session_lang.log" "$home/absent.sapd"; then
     if wait_until 20 has_windows 2; then
       title=$(xdotool getwindowname "$(other_window)")
-      [ "$title" = "${expected#*:}" ] ||
-        fail "LANG=$session_lang: the error box is titled \"$title\", not \"${expected#*:}\""
+      [ -z "$title" ] || [ "$title" = "Message" ] ||
+        fail "LANG=$session_lang: the failure is told in a box titled \"$title\""
     else
       fail "LANG=$session_lang: the missing file was not reported"
       show_windows
