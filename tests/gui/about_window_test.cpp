@@ -125,7 +125,7 @@ TEST_F(MainFrameTest, FermerAndTheCloseBoxOnlyHideTheAboutWindow)
     wxButton* button = about->CloseButton();
     ASSERT_TRUE(MovePointerTo(button->GetScreenRect().GetPosition() + button->GetSize() / 2));
     sim.MouseClick();
-    ASSERT_TRUE(WaitFor([&] { return !about->IsShown(); }));
+    ASSERT_TRUE(WaitFor("!about->IsShown()", [&] { return !about->IsShown(); }));
     EXPECT_TRUE(IsChildOf(m_frame, about));
 
     Command(MainIds().about);

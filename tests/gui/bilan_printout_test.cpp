@@ -498,7 +498,8 @@ TEST_F(MainFrameTest, ImpressionOpensThePreview)
     Command(MainIds().availableFoods);
     BilanRepas* balance = m_frame->MealBalanceWindow();
     Paint();
-    ASSERT_TRUE(WaitFor([balance] { return !balance->refreshRequested; }));
+    ASSERT_TRUE(WaitFor("!balance->refreshRequested",
+                        [balance] { return !balance->refreshRequested; }));
 
     wxPreviewFrame* frame = ClickImpression(balance);
     ASSERT_NE(frame, nullptr);
@@ -539,7 +540,8 @@ TEST_F(MainFrameTest, PreviewPagesToTheLastPage)
     Command(MainIds().availableFoods);
     BilanRepas* balance = m_frame->MealBalanceWindow();
     Paint();
-    ASSERT_TRUE(WaitFor([balance] { return !balance->refreshRequested; }));
+    ASSERT_TRUE(WaitFor("!balance->refreshRequested",
+                        [balance] { return !balance->refreshRequested; }));
 
     wxPreviewFrame* frame = ClickImpression(balance);
     ASSERT_NE(frame, nullptr);

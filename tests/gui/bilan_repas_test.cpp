@@ -74,7 +74,7 @@ protected:
     void WaitForPaint()
     {
         Paint();
-        EXPECT_TRUE(WaitFor([this] {
+        EXPECT_TRUE(WaitFor("the balance window to finish its work", [this] {
             return !Balance()->refreshRequested && !Balance()->relabelRequested &&
                    !Balance()->relayoutRequested;
         }));
@@ -508,6 +508,7 @@ TEST_F(BilanRepasTest, ColumnsStayAlignedAtEveryWidth)
                 ASSERT_FALSE(w->relayoutRequested);
                 // GTK lays the lines out when it is idle.
                 ASSERT_TRUE(WaitFor(
+                    "GTK to lay out the last line",
                     [&] { return text->PositionToCoords(blockLines.back()[3]).x > 0; }, 5000));
 
                 auto columns = [text](const std::vector<std::vector<long>>& lines) {
@@ -562,7 +563,7 @@ TEST_F(BilanRepasTest, ColumnsStayAlignedAtEveryWidth)
                     GtkTextView* view = GTK_TEXT_VIEW(gtk_bin_get_child(GTK_BIN(text->GetHandle())));
                     // The toolkit gives the text view its new size once the X server
                     // answered the resize.
-                    ASSERT_TRUE(WaitFor([&] {
+                    ASSERT_TRUE(WaitFor("the text view to get its new width", [&] {
                         gtk_text_view_get_visible_rect(view, &visible);
                         return visible.width > text->GetSize().x / 2;
                     }));
@@ -671,7 +672,7 @@ TEST_F(BilanRepasTest, FirstLineAndHeaderShowWhole)
         Show(MainIds().mealBalance);
         ASSERT_TRUE(WaitUntilShown(w));
         // GTK has laid the whole text out (and scrolled to the insertion point).
-        ASSERT_TRUE(WaitFor([&] {
+        ASSERT_TRUE(WaitFor("GTK to lay out the whole text", [&] {
             return gtk_adjustment_get_upper(vertical) > 30 * text->GetCharHeight();
         }));
         ASSERT_TRUE(WaitUntilQuiet(w));
@@ -681,7 +682,7 @@ TEST_F(BilanRepasTest, FirstLineAndHeaderShowWhole)
             w->SetSize(size);
             ASSERT_TRUE(WaitForNewSize(w));
             // The view has its new height once GTK allocated it.
-            ASSERT_TRUE(WaitFor([&] {
+            ASSERT_TRUE(WaitFor("GTK to give the view its new height", [&] {
                 return gtk_adjustment_get_page_size(vertical) > text->GetSize().y / 2;
             }));
             ASSERT_TRUE(WaitUntilQuiet(w));

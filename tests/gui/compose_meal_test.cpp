@@ -251,13 +251,15 @@ TEST_F(ComposeMealTest, TheTitleNamesTheFoodFileAndItsUnsavedChanges)
     // A change in the food editor.
     FicheEdition* editor = m_frame->FoodEditor();
     Command(MainIds().foodEditor);
-    ASSERT_TRUE(WaitFor([editor] { return editor->IsShown() && !editor->refreshRequested; }));
+    ASSERT_TRUE(WaitFor("editor->IsShown() && !editor->refreshRequested",
+                        [editor] { return editor->IsShown() && !editor->refreshRequested; }));
     editor->FatField()->ChangeValue("3");
     wxCommandEvent enter(wxEVT_TEXT_ENTER, editor->FatField()->GetId());
     enter.SetEventObject(editor->FatField());
     editor->FatField()->ProcessWindowEvent(enter);
     ASSERT_TRUE(CatalogueHasUnsavedChanges());
-    EXPECT_TRUE(WaitFor([this, dash] { return m_frame->GetTitle() == "*defaut.sapd" + dash; }))
+    EXPECT_TRUE(WaitFor("m_frame->GetTitle() == \"*defaut.sapd\" + dash",
+                        [this, dash] { return m_frame->GetTitle() == "*defaut.sapd" + dash; }))
         << m_frame->GetTitle().utf8_string();
     editor->Close();
 

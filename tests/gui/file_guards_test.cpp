@@ -169,7 +169,7 @@ protected:
     {
         if (!wxPendingDelete.Member(m_frame))
             return false;
-        EXPECT_TRUE(WaitFor([] { return TheMainFrame() == nullptr; }));
+        EXPECT_TRUE(WaitFor("TheMainFrame() == nullptr", [] { return TheMainFrame() == nullptr; }));
         m_frame = nullptr;
         return true;
     }

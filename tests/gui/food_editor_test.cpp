@@ -63,8 +63,9 @@ public: // the cases' lambdas act through a reference to the fixture
         m_editor = m_frame->FoodEditor();
         m_editor->resetRequested = true;
         Command(MainIds().foodEditor);
-        EXPECT_TRUE(WaitFor(
-            [this] { return !m_editor->refreshRequested && !m_editor->resetRequested; }));
+        EXPECT_TRUE(WaitFor("the editor to finish its work", [this] {
+            return !m_editor->refreshRequested && !m_editor->resetRequested;
+        }));
         ProcessPendingEvents();
         return m_editor;
     }
@@ -73,7 +74,7 @@ public: // the cases' lambdas act through a reference to the fixture
     void Enter(wxTextCtrl* field, const wxString& text)
     {
         // Enabled by the editor's paint after the last action.
-        ASSERT_TRUE(WaitFor([field] { return field->IsEnabled(); }));
+        ASSERT_TRUE(WaitFor("field->IsEnabled()", [field] { return field->IsEnabled(); }));
         field->ChangeValue(text);
         wxCommandEvent event(wxEVT_TEXT_ENTER, field->GetId());
         event.SetEventObject(field);
@@ -83,7 +84,7 @@ public: // the cases' lambdas act through a reference to the fixture
 
     void Click(wxButton* button)
     {
-        ASSERT_TRUE(WaitFor([button] { return button->IsEnabled(); }))
+        ASSERT_TRUE(WaitFor("button->IsEnabled()", [button] { return button->IsEnabled(); }))
             << button->GetLabel().utf8_string();
         wxCommandEvent event(wxEVT_BUTTON, button->GetId());
         event.SetEventObject(button);
@@ -93,7 +94,7 @@ public: // the cases' lambdas act through a reference to the fixture
     void ChooseGroup(int index)
     {
         wxComboBox* list = m_editor->GroupList();
-        ASSERT_TRUE(WaitFor([list] { return list->IsEnabled(); }));
+        ASSERT_TRUE(WaitFor("list->IsEnabled()", [list] { return list->IsEnabled(); }));
         list->SetSelection(index);
         wxCommandEvent event(wxEVT_COMBOBOX, list->GetId());
         event.SetEventObject(list);
@@ -285,15 +286,16 @@ TEST_F(FoodEditorTest, TheListUnderTheNameFieldCallsUpTheNameChosen)
     wxTextCtrl* field = m_editor->NameField();
     field->SetFocus();
     field->SelectAll();
-    ASSERT_TRUE(WaitFor([field] { return field->HasFocus(); }));
+    ASSERT_TRUE(WaitFor("field->HasFocus()", [field] { return field->HasFocus(); }));
     wxUIActionSimulator sim;
     sim.Text("pomm");
-    ASSERT_TRUE(WaitFor([list] { return list->IsShown(); }));
+    ASSERT_TRUE(WaitFor("list->IsShown()", [list] { return list->IsShown(); }));
     EXPECT_EQ(list->Rows(), (std::vector<wxString>{L"Pomme", L"pomme"}));
     sim.Char(WXK_DOWN);
     sim.Char(WXK_DOWN);
     sim.Char(WXK_RETURN);
-    ASSERT_TRUE(WaitFor([this] { return m_editor->EditedFood().GetName() == "pomme"; }));
+    ASSERT_TRUE(WaitFor("m_editor->EditedFood().GetName() == \"pomme\"",
+                        [this] { return m_editor->EditedFood().GetName() == "pomme"; }));
     EXPECT_EQ(m_editor->EditedFood(), foods.back());
     EXPECT_EQ(m_editor->Mode(), EditorMode::Browse);
     EXPECT_EQ(field->GetValue(), "pomme");
@@ -708,7 +710,8 @@ TEST_F(FoodEditorTest, AnEmptyCatalogueLeavesTheEditorUsable)
         {
             m_editor->Close();
             // The main window refills its chooser at its next paint.
-            EXPECT_TRUE(WaitFor([this] { return !m_editor->catalogueChanged; }));
+            EXPECT_TRUE(WaitFor("!m_editor->catalogueChanged",
+                                [this] { return !m_editor->catalogueChanged; }));
         },
         ExpectMessage("Liste vide"));
     EXPECT_TRUE(m_frame->IsEnabled());
@@ -734,15 +737,9 @@ TEST_F(FoodEditorTest, TheEditorRestsWhenEveryPaintResets)
         Open(c.foods);
         EXPECT_EQ(m_editor->EditedFood(), c.foods.empty() ? FoodEntry() : c.foods[0]);
         ASSERT_TRUE(WaitUntilQuiet(m_editor)); // paints still due from the opening
-        int paints = 0;
-        m_editor->Bind(wxEVT_PAINT, [&paints](wxPaintEvent& event) {
-            ++paints;
-            event.Skip();
-        });
         // Repainting itself, the editor paints about 40 times a second: watched for half
         // a second, an idle editor paints next to never.
-        YieldFor(500);
-        EXPECT_LE(paints, 4);
+        EXPECT_LE(PaintsWhileWatching(m_editor, 500), 4);
         DestroyFrame();
     }
 }
@@ -852,7 +849,8 @@ TEST_F(FoodEditorTest, ALanguageChangeRefillsTheGroupListAtTheNextOpening)
     Command(MainIds().english);
     Paint();
     Command(MainIds().foodEditor);
-    EXPECT_TRUE(WaitFor([this] { return !m_editor->refreshRequested; }));
+    EXPECT_TRUE(WaitFor("!m_editor->refreshRequested",
+                        [this] { return !m_editor->refreshRequested; }));
     EXPECT_EQ(m_editor->GroupList()->GetString(0), "Meat & Meat alternative");
     EXPECT_EQ(m_editor->GroupList()->GetSelection(), 4);
     EXPECT_EQ(m_editor->ColumnHeader(0)->GetLabelText(), "Car");
@@ -907,7 +905,8 @@ TEST_F(FoodEditorTest, ValueLabelsShowTheFoodCalledUp)
     Command(MainIds().percentageBasis);
     Paint();
     Command(MainIds().foodEditor);
-    ASSERT_TRUE(WaitFor([this] { return !m_editor->refreshRequested; }));
+    ASSERT_TRUE(WaitFor("!m_editor->refreshRequested",
+                        [this] { return !m_editor->refreshRequested; }));
     CallUp("Pomme");
     // 60 x 4 + 10 x 9 + 0.01 kcal; 70 g in all.
     EXPECT_EQ(shares(), (std::vector<wxString>{"42.9 %", "42.9 %", "14.3 %"}));
@@ -934,7 +933,8 @@ TEST_F(FoodEditorTest, ClosingEnablesTheMainWindowWhichThenRefillsItsChooser)
     EXPECT_FALSE(m_editor->IsShown());
     EXPECT_TRUE(m_frame->IsEnabled());
     EXPECT_EQ(m_editor->LastUndo(), EditorUndo::UndoNone);
-    EXPECT_TRUE(WaitFor([this] { return !m_editor->catalogueChanged; }));
+    EXPECT_TRUE(WaitFor("!m_editor->catalogueChanged",
+                        [this] { return !m_editor->catalogueChanged; }));
     std::vector<wxString> items;
     for (unsigned i = 0; i < m_frame->FoodChooser()->GetCount(); ++i)
         items.push_back(m_frame->FoodChooser()->GetString(i));
@@ -942,7 +942,8 @@ TEST_F(FoodEditorTest, ClosingEnablesTheMainWindowWhichThenRefillsItsChooser)
 
     // Opened again, "Annule" has nothing to take back.
     Command(MainIds().foodEditor);
-    EXPECT_TRUE(WaitFor([this] { return !m_editor->refreshRequested; }));
+    EXPECT_TRUE(WaitFor("!m_editor->refreshRequested",
+                        [this] { return !m_editor->refreshRequested; }));
     EXPECT_FALSE(m_editor->UndoButton()->IsEnabled());
     EXPECT_FALSE(m_frame->IsEnabled());
 }
@@ -960,7 +961,8 @@ TEST_F(FoodEditorTest, SavingAfterEditsWritesWhatTheEditorShows)
     Enter(m_editor->NewNameField(), "ananas");
     const FoodEntry ananas = m_editor->EditedFood();
     m_editor->Close();
-    EXPECT_TRUE(WaitFor([this] { return !m_editor->catalogueChanged; }));
+    EXPECT_TRUE(WaitFor("!m_editor->catalogueChanged",
+                        [this] { return !m_editor->catalogueChanged; }));
 
     Command(MainIds().save);
     FoodTable saved;
@@ -986,11 +988,13 @@ TEST_F(FoodEditorTest, TheBalanceFoodIsSavedOnceTheUserChangedIt)
 
     m_editor = m_frame->FoodEditor();
     Command(MainIds().foodEditor);
-    ASSERT_TRUE(WaitFor([this] { return !m_editor->refreshRequested; }));
+    ASSERT_TRUE(WaitFor("!m_editor->refreshRequested",
+                        [this] { return !m_editor->refreshRequested; }));
     CallUp("Equilibre");
     Enter(m_editor->FatField(), "10");
     m_editor->Close();
-    EXPECT_TRUE(WaitFor([this] { return !m_editor->catalogueChanged; }));
+    EXPECT_TRUE(WaitFor("!m_editor->catalogueChanged",
+                        [this] { return !m_editor->catalogueChanged; }));
     Command(MainIds().save);
     saved.Clear();
     ASSERT_TRUE(ReadFoodFile(DataFile("defaut.sapd"), saved));
@@ -1013,10 +1017,12 @@ TEST_F(FoodEditorTest, TheChooserShowsTheFoodThatPlusChanges)
     m_editor = m_frame->FoodEditor();
     auto edit = [this](const std::function<void()>& act) {
         Command(MainIds().foodEditor);
-        ASSERT_TRUE(WaitFor([this] { return !m_editor->refreshRequested; }));
+        ASSERT_TRUE(WaitFor("!m_editor->refreshRequested",
+                            [this] { return !m_editor->refreshRequested; }));
         act();
         m_editor->Close();
-        EXPECT_TRUE(WaitFor([this] { return !m_editor->catalogueChanged; }));
+        EXPECT_TRUE(WaitFor("!m_editor->catalogueChanged",
+                            [this] { return !m_editor->catalogueChanged; }));
     };
 
     edit([this] {
@@ -1050,17 +1056,20 @@ TEST_F(FoodEditorTest, TypingAndClickingAsAUser)
     auto typeInto = [&sim](wxTextCtrl* field, const char* text) {
         field->SetFocus();
         field->SelectAll();
-        EXPECT_TRUE(WaitFor([field] { return field->HasFocus(); }));
+        EXPECT_TRUE(WaitFor("field->HasFocus()", [field] { return field->HasFocus(); }));
         sim.Text(text);
-        EXPECT_TRUE(WaitFor([field, text] { return field->GetValue() == text; }));
+        EXPECT_TRUE(WaitFor("field->GetValue() == text",
+                            [field, text] { return field->GetValue() == text; }));
         sim.Char(WXK_RETURN);
     };
     typeInto(m_editor->NameField(), "pomme");
-    ASSERT_TRUE(WaitFor([this] { return m_editor->EditedFood().GetName() == "Pomme"; }));
+    ASSERT_TRUE(WaitFor("m_editor->EditedFood().GetName() == \"Pomme\"",
+                        [this] { return m_editor->EditedFood().GetName() == "Pomme"; }));
     wxTEST_DIALOG(
         {
             typeInto(m_editor->FatField(), "50");
-            EXPECT_TRUE(WaitFor([] { return Catalogue().Find("Pomme")->fat > 39.0f; }));
+            EXPECT_TRUE(WaitFor("Catalogue().Find(\"Pomme\")->fat > 39.0f",
+                                [] { return Catalogue().Find("Pomme")->fat > 39.0f; }));
         },
         ExpectMessage(L"Lipides : 40.0 g, pour que l'aliment ne d\u00E9passe pas 100 g."));
     EXPECT_FLOAT_EQ(Catalogue().Find("Pomme")->fat, 39.99f);
@@ -1068,7 +1077,8 @@ TEST_F(FoodEditorTest, TypingAndClickingAsAUser)
     wxButton* undo = m_editor->UndoButton();
     ASSERT_TRUE(MovePointerTo(undo->GetScreenPosition() + wxPoint(undo->GetSize().x / 2, 5)));
     sim.MouseClick();
-    ASSERT_TRUE(WaitFor([] { return Catalogue().Find("Pomme")->fat == 0.0f; }));
+    ASSERT_TRUE(WaitFor("Catalogue().Find(\"Pomme\")->fat == 0.0f",
+                        [] { return Catalogue().Find("Pomme")->fat == 0.0f; }));
     EXPECT_EQ(m_editor->FatField()->GetValue(), " 0.0");
 }
 #endif

@@ -22,6 +22,7 @@
 #include <gtk/gtk.h>
 
 #include <cstdlib>
+#include <iostream>
 #include <memory>
 
 namespace
@@ -54,27 +55,39 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
 }
 } // namespace
 
-bool WaitFor(const std::function<bool()>& pred, int ms)
+bool WaitFor(const char* what, const std::function<bool()>& pred, int ms)
 {
     wxStopWatch sw;
     while (!pred())
     {
         if (sw.Time() > ms)
+        {
+            std::cerr << "Timed out after " << ms << " ms waiting for " << what << "\n";
             return false;
+        }
         wxTheApp->Yield(true);
         wxMilliSleep(5);
     }
     return true;
 }
 
-void YieldFor(int ms)
+int PaintsWhileWatching(wxWindow* window, int ms)
 {
+    // Shared with the handler: a paint may still come while the window goes away.
+    auto paints = std::make_shared<int>(0);
+    auto count = [paints](wxPaintEvent& event) {
+        ++*paints;
+        event.Skip();
+    };
+    window->Bind(wxEVT_PAINT, count);
     wxStopWatch sw;
     do
     {
         wxTheApp->Yield(true);
         wxMilliSleep(2);
     } while (sw.Time() < ms);
+    window->Unbind(wxEVT_PAINT, count);
+    return *paints;
 }
 
 void ProcessPendingEvents()
@@ -87,13 +100,14 @@ void ProcessPendingEvents()
 
 bool WaitUntilShown(wxWindow* window, int ms)
 {
-    return WaitFor([window] { return window->IsShownOnScreen(); }, ms);
+    return WaitFor("the window to show on screen",
+                   [window] { return window->IsShownOnScreen(); }, ms);
 }
 
 bool WaitForNewSize(wxWindow* window, int ms)
 {
     return WaitFor(
-        [window] {
+        "the window's client area to get its new size", [window] {
             GtkWidget* client = window->m_wxwindow ? window->m_wxwindow : window->m_widget;
             const wxSize size = window->GetClientSize();
             return gtk_widget_get_allocated_width(client) == size.x &&
@@ -105,7 +119,7 @@ bool WaitForNewSize(wxWindow* window, int ms)
 bool WaitUntilGone(const wxWindow* window, int ms)
 {
     return WaitFor(
-        [window] {
+        "the window to be destroyed", [window] {
             return !wxTopLevelWindows.Find(const_cast<wxWindow*>(window)) &&
                    !wxPendingDelete.Member(const_cast<wxWindow*>(window));
         },
@@ -126,7 +140,8 @@ bool WaitUntilQuiet(wxWindow* window, int quietMs, int ms)
         event.Skip();
     };
     window->Bind(wxEVT_PAINT, note);
-    const bool quiet = WaitFor([paints, quietMs] { return paints->clock.Time() - paints->last > quietMs; }, ms);
+    const bool quiet = WaitFor("the window to stop painting",
+        [paints, quietMs] { return paints->clock.Time() - paints->last > quietMs; }, ms);
     window->Unbind(wxEVT_PAINT, note);
     return quiet;
 }
@@ -135,7 +150,8 @@ bool MovePointerTo(const wxPoint& screenPoint, int ms)
 {
     wxUIActionSimulator sim;
     sim.MouseMove(screenPoint);
-    return WaitFor([screenPoint] { return wxGetMousePosition() == screenPoint; }, ms);
+    return WaitFor("the pointer to reach its point",
+                   [screenPoint] { return wxGetMousePosition() == screenPoint; }, ms);
 }
 
 TemporaryPrefix::TemporaryPrefix()

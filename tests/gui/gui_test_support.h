@@ -8,13 +8,15 @@
 class wxPoint;
 class wxWindow;
 
-/// Yields to the event loop until pred holds or ms milliseconds have passed.
-bool WaitFor(const std::function<bool()>& pred, int ms = 2000);
+/// Yields to the event loop until pred holds or ms milliseconds have passed. what
+/// says what is awaited ("the editor to be shown"); a timeout prints it, with the
+/// time waited, so that a failing test tells what never came.
+bool WaitFor(const char* what, const std::function<bool()>& pred, int ms = 2000);
 
-/// Lets pending events (paints, posted events) run for ms milliseconds. Only for a
-/// test that watches what happens over a stretch of time (an idle window must not
-/// repaint); anything else waits for its condition with WaitFor.
-void YieldFor(int ms = 50);
+/// Watches window for ms milliseconds, every pending event let through, and returns
+/// how many times it painted meanwhile. Only for checking that an idle window stays
+/// idle, which no condition can end early; anything else waits with WaitFor.
+int PaintsWhileWatching(wxWindow* window, int ms);
 
 /// Handles what the toolkit has pending now (events, idle work), without waiting for
 /// anything more to come.

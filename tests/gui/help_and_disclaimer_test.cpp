@@ -212,7 +212,8 @@ TEST_F(MainFrameTest, HelpOpensTheBookOfTheCurrentLanguage)
         Paint();
         Command(MainIds().help);
         const wxString bookPath = wxString("/") + book.name + ".zip#zip:";
-        ASSERT_TRUE(WaitFor([&] { return OpenedHelpPage(m_frame).Contains(bookPath); }))
+        ASSERT_TRUE(WaitFor("OpenedHelpPage(m_frame).Contains(bookPath)",
+                            [&] { return OpenedHelpPage(m_frame).Contains(bookPath); }))
             << OpenedHelpPage(m_frame).utf8_string();
         EXPECT_TRUE(OpenedHelpPage(m_frame).EndsWith(":index.html"));
         const std::vector<wxHtmlHelpFrame*> frames = HelpFrames();
@@ -250,7 +251,7 @@ TEST_F(MainFrameTest, HelpStartsInTheLanguageOfLang)
         CopyFromBuild(wxString(book.name) + ".zip", m_prefix->DataDir());
     Start("es_ES.UTF-8");
     Command(MainIds().help);
-    EXPECT_TRUE(WaitFor([this] {
+    EXPECT_TRUE(WaitFor("the Spanish help book to open", [this] {
         return OpenedHelpPage(m_frame).EndsWith("/sapidoraesphlp.zip#zip:index.html");
     })) << OpenedHelpPage(m_frame).utf8_string();
 }

@@ -151,14 +151,15 @@ TEST_F(MainFrameTest, EveryWindowOpensAndTheProgramQuits)
     {
         SCOPED_TRACE(window.name);
         Command(window.command);
-        EXPECT_TRUE(WaitFor(window.shown));
+        EXPECT_TRUE(WaitFor(window.name, window.shown));
         Paint();
     }
     // Quit as the menu does: the frame and every window it owns go, the preview and
     // the help window with it, so that nothing keeps the process alive.
     Command(MainIds().quit);
     EXPECT_TRUE(wxPendingDelete.Member(frame));
-    EXPECT_TRUE(WaitFor([] { return TheMainFrame() == nullptr && wxTopLevelWindows.IsEmpty(); }));
+    EXPECT_TRUE(WaitFor("TheMainFrame() == nullptr && wxTopLevelWindows.IsEmpty()",
+                        [] { return TheMainFrame() == nullptr && wxTopLevelWindows.IsEmpty(); }));
     m_frame = nullptr;
     for (wxWindow* top : wxTopLevelWindows)
     {

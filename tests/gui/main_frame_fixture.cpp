@@ -120,10 +120,12 @@ MainFrame* MainFrameTest::Start(const char* lang)
     EXPECT_TRUE(WaitUntilShown(m_frame));
     // The first paint relabels and places everything; the one after it brings the
     // enabled states and the chooser up to date.
-    EXPECT_TRUE(WaitFor([this] { return !m_frame->relabelRequested && !m_frame->relayoutRequested; }));
+    EXPECT_TRUE(WaitFor("!m_frame->relabelRequested && !m_frame->relayoutRequested",
+        [this] { return !m_frame->relabelRequested && !m_frame->relayoutRequested; }));
     Paint();
     // The chooser's rows come just after the first paint.
-    EXPECT_TRUE(WaitFor([this] { return m_frame->StartUpFinished(); }));
+    EXPECT_TRUE(WaitFor("m_frame->StartUpFinished()",
+                        [this] { return m_frame->StartUpFinished(); }));
     return m_frame;
 }
 
@@ -139,7 +141,7 @@ void MainFrameTest::DestroyFrame()
     if (!m_frame)
         return;
     m_frame->Destroy();
-    EXPECT_TRUE(WaitFor([] { return TheMainFrame() == nullptr; }));
+    EXPECT_TRUE(WaitFor("TheMainFrame() == nullptr", [] { return TheMainFrame() == nullptr; }));
     m_frame = nullptr;
 }
 

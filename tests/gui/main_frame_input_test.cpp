@@ -63,21 +63,24 @@ TEST_F(MainFrameTest, TypingANameAndClickingPlusComposeTheMeal)
     wxComboBox* chooser = m_frame->FoodChooser();
     chooser->SetFocus();
     chooser->ChangeValue(wxEmptyString);
-    ASSERT_TRUE(WaitFor([chooser] { return chooser->HasFocus(); }));
+    ASSERT_TRUE(WaitFor("chooser->HasFocus()", [chooser] { return chooser->HasFocus(); }));
     wxUIActionSimulator sim;
     sim.Text("pom");
-    ASSERT_TRUE(WaitFor([chooser] { return chooser->GetValue() == "pom"; }));
+    ASSERT_TRUE(WaitFor("chooser->GetValue() == \"pom\"",
+                        [chooser] { return chooser->GetValue() == "pom"; }));
     sim.Char(WXK_RETURN);
-    ASSERT_TRUE(WaitFor([] { return CurrentFood().GetName() == "Pomme"; }));
+    ASSERT_TRUE(WaitFor("CurrentFood().GetName() == \"Pomme\"",
+                        [] { return CurrentFood().GetName() == "Pomme"; }));
     ASSERT_TRUE(m_frame->PlusButton()->IsEnabled());
 
     Click(m_frame->PlusButton());
-    ASSERT_TRUE(WaitFor([] { return Meal().Find("Pomme")->quantity > 5.0f; }));
+    ASSERT_TRUE(WaitFor("Meal().Find(\"Pomme\")->quantity > 5.0f",
+                        [] { return Meal().Find("Pomme")->quantity > 5.0f; }));
     EXPECT_NEAR(Meal().Find("Pomme")->quantity, 5.001f, 1e-4);
     EXPECT_EQ(m_frame->EnergyField()->GetValue(), "  10"); // 0.6 g of carbohydrate in kJ
 
     Click(m_frame->ChooseButton());
-    EXPECT_TRUE(WaitFor([chooser] { return chooser->IsEnabled(); }));
+    EXPECT_TRUE(WaitFor("chooser->IsEnabled()", [chooser] { return chooser->IsEnabled(); }));
 }
 
 // Typing "Pomme", Enter, "137", Enter, "Lait", Enter, "250", Enter composes the meal,
@@ -97,7 +100,7 @@ TEST_F(MainFrameTest, TheKeyboardAloneComposesAMeal)
     // Where a click or Tab would have put the keyboard.
     chooser->SetFocus();
     chooser->SelectAll();
-    ASSERT_TRUE(WaitFor([chooser] { return chooser->HasFocus(); }));
+    ASSERT_TRUE(WaitFor("chooser->HasFocus()", [chooser] { return chooser->HasFocus(); }));
 
     wxUIActionSimulator sim;
     const auto textSelected = [](wxTextEntry* entry) {
@@ -116,18 +119,20 @@ TEST_F(MainFrameTest, TheKeyboardAloneComposesAMeal)
     {
         SCOPED_TRACE(food.name);
         sim.Text(food.name);
-        ASSERT_TRUE(WaitFor([&] { return chooser->GetValue() == food.name; }))
+        ASSERT_TRUE(WaitFor("chooser->GetValue() == food.name",
+                            [&] { return chooser->GetValue() == food.name; }))
             << chooser->GetValue().utf8_string();
         sim.Char(WXK_RETURN);
-        ASSERT_TRUE(WaitFor([&] {
+        ASSERT_TRUE(WaitFor("the food chosen and its quantity selected", [&] {
             return CurrentFood().GetName() == food.name && quantity->HasFocus() &&
                    textSelected(quantity);
         }));
         EXPECT_FALSE(chooser->IsEnabled()); // modifying mode
         sim.Text(food.grams);
-        ASSERT_TRUE(WaitFor([&] { return quantity->GetValue() == food.grams; }));
+        ASSERT_TRUE(WaitFor("quantity->GetValue() == food.grams",
+                            [&] { return quantity->GetValue() == food.grams; }));
         sim.Char(WXK_RETURN);
-        ASSERT_TRUE(WaitFor([&] {
+        ASSERT_TRUE(WaitFor("the chooser ready for the next food", [&] {
             return chooser->IsEnabled() && chooser->HasFocus() && textSelected(chooser);
         }));
         EXPECT_FLOAT_EQ(Meal().Find(food.name)->quantity, food.quantity);
@@ -140,7 +145,8 @@ TEST_F(MainFrameTest, TheKeyboardAloneComposesAMeal)
     Command(MainIds().mealBalance);
     Paint();
     wxTextCtrl* listing = m_frame->MealBalanceWindow()->TextArea();
-    ASSERT_TRUE(WaitFor([listing] { return listing->GetValue().Contains("Pomme"); }));
+    ASSERT_TRUE(WaitFor("listing->GetValue().Contains(\"Pomme\")",
+                        [listing] { return listing->GetValue().Contains("Pomme"); }));
     const wxString text = listing->GetValue();
     // 250 g of Lait: 12 g of carbohydrate; 137 g of Pomme: 16.44 g.
     EXPECT_TRUE(text.Contains("\nLait\t12.0\t 8.0\t 4.0\t250.0\n")) << text.utf8_string();
@@ -157,10 +163,12 @@ TEST_F(MainFrameTest, CtrlSSavesInAnotherLanguage)
     CatalogueHasUnsavedChanges() = true;
     m_frame->Raise();
     m_frame->FoodChooser()->SetFocus();
-    ASSERT_TRUE(WaitFor([this] { return m_frame->FoodChooser()->HasFocus(); }));
+    ASSERT_TRUE(WaitFor("m_frame->FoodChooser()->HasFocus()",
+                        [this] { return m_frame->FoodChooser()->HasFocus(); }));
     wxUIActionSimulator sim;
     sim.Char('s', wxMOD_CONTROL);
-    EXPECT_TRUE(WaitFor([] { return !CatalogueHasUnsavedChanges(); }));
+    EXPECT_TRUE(WaitFor("!CatalogueHasUnsavedChanges()",
+                        [] { return !CatalogueHasUnsavedChanges(); }));
     FoodTable saved;
     ASSERT_TRUE(ReadFoodFile(DataFile("defaut.sapd"), saved).has_value());
     EXPECT_TRUE(saved.Contains("Abricot"));
@@ -186,16 +194,17 @@ TEST_F(MainFrameTest, TypingInTheChooserListsTheMatchingNamesToChooseFrom)
     ASSERT_NE(list, nullptr);
     wxUIActionSimulator sim;
     const auto typeInChooser = [chooser, &sim](const char* text) {
-        ASSERT_TRUE(WaitFor([chooser] { return chooser->IsEnabled(); }));
+        ASSERT_TRUE(WaitFor("chooser->IsEnabled()", [chooser] { return chooser->IsEnabled(); }));
         chooser->ChangeValue(wxEmptyString);
         chooser->SetFocus();
-        ASSERT_TRUE(WaitFor([chooser] { return chooser->HasFocus(); }));
+        ASSERT_TRUE(WaitFor("chooser->HasFocus()", [chooser] { return chooser->HasFocus(); }));
         sim.Text(text);
-        ASSERT_TRUE(WaitFor([chooser, text] { return chooser->GetValue() == text; }));
+        ASSERT_TRUE(WaitFor("chooser->GetValue() == text",
+                            [chooser, text] { return chooser->GetValue() == text; }));
     };
 
     typeInChooser("dal");
-    ASSERT_TRUE(WaitFor([list] { return list->IsShown(); }));
+    ASSERT_TRUE(WaitFor("list->IsShown()", [list] { return list->IsShown(); }));
     const std::vector<wxString> dal = {L"Dal makhani", L"Dalia", L"Moong dal", L"Lentil dal",
                                        L"Chana dal, cooked"};
     EXPECT_EQ(list->Rows(), dal);
@@ -203,30 +212,32 @@ TEST_F(MainFrameTest, TypingInTheChooserListsTheMatchingNamesToChooseFrom)
     sim.Char(WXK_DOWN);
     sim.Char(WXK_DOWN);
     sim.Char(WXK_RETURN);
-    ASSERT_TRUE(WaitFor([] { return CurrentFood().GetName() == "Dalia"; }));
+    ASSERT_TRUE(WaitFor("CurrentFood().GetName() == \"Dalia\"",
+                        [] { return CurrentFood().GetName() == "Dalia"; }));
     EXPECT_EQ(chooser->GetStringSelection(), "Dalia");
     EXPECT_TRUE(Meal().Contains("Dalia"));
     EXPECT_TRUE(m_frame->PlusButton()->IsEnabled()); // modifying mode, as after any choice
-    EXPECT_TRUE(WaitFor([list] { return !list->IsShown(); }));
+    EXPECT_TRUE(WaitFor("!list->IsShown()", [list] { return !list->IsShown(); }));
 
     Click(m_frame->ChooseButton());
     typeInChooser("xyz");
-    ASSERT_TRUE(WaitFor([list] { return list->IsShown(); }));
+    ASSERT_TRUE(WaitFor("list->IsShown()", [list] { return list->IsShown(); }));
     EXPECT_EQ(list->Rows(),
               (std::vector<wxString>{L"Aucun aliment ne correspond \u00E0 \u00AB xyz \u00BB"}));
     sim.Char(WXK_ESCAPE);
-    ASSERT_TRUE(WaitFor([list] { return !list->IsShown(); }));
+    ASSERT_TRUE(WaitFor("!list->IsShown()", [list] { return !list->IsShown(); }));
     EXPECT_EQ(chooser->GetValue(), "xyz");
     EXPECT_EQ(CurrentFood().GetName(), "Dalia");
 
     // Enter with no name of the list highlighted: the chooser's own rule, which now
     // takes a name equal but for its accent before the names it begins.
     typeInChooser("epinards");
-    ASSERT_TRUE(WaitFor([list] { return list->IsShown(); }));
+    ASSERT_TRUE(WaitFor("list->IsShown()", [list] { return list->IsShown(); }));
     EXPECT_EQ(list->Rows(), (std::vector<wxString>{L"\u00C9pinards", L"\u00C9pinards, cuits"}));
     sim.Char(WXK_RETURN);
-    ASSERT_TRUE(WaitFor([] { return CurrentFood().GetName() == L"\u00C9pinards"; }));
-    EXPECT_TRUE(WaitFor([list] { return !list->IsShown(); }));
+    ASSERT_TRUE(WaitFor("CurrentFood().GetName() == L\"\\u00C9pinards\"",
+                        [] { return CurrentFood().GetName() == L"\u00C9pinards"; }));
+    EXPECT_TRUE(WaitFor("!list->IsShown()", [list] { return !list->IsShown(); }));
 }
 
 #endif

@@ -232,20 +232,18 @@ TEST_F(MainFrameTest, AnIdleWindowDoesNotPaintItself)
     // The paints the step asked for, and the theme's animations of the buttons it enabled,
     // come to an end.
     ASSERT_TRUE(WaitUntilQuiet(m_frame));
-    // Counted in a state the handler shares: paints may still come while the window is
-    // destroyed after the test.
+    // Watched for a second and a half: nothing changed, so at most a stray paint, where
+    // the fault gave about fifty.
+    EXPECT_LE(PaintsWhileWatching(m_frame, 1500), 1);
+    // What a paint shows still follows a change. Counted in a state the handler shares:
+    // paints may still come while the window is destroyed after the test.
     auto paints = std::make_shared<int>(0);
     m_frame->Bind(wxEVT_PAINT, [paints](wxPaintEvent& event) {
         ++*paints;
         event.Skip();
     });
-    // Watched for a second and a half: nothing changed, so at most a stray paint, where
-    // the fault gave about fifty.
-    YieldFor(1500);
-    EXPECT_LE(*paints, 1);
-    // What a paint shows still follows a change.
     Command(MainIds().plus, wxEVT_BUTTON);
-    EXPECT_TRUE(WaitFor([paints] { return *paints > 0; }));
+    EXPECT_TRUE(WaitFor("*paints > 0", [paints] { return *paints > 0; }));
 }
 
 namespace

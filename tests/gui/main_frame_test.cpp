@@ -163,13 +163,15 @@ TEST_F(MainFrameTest, TheChooserOpensOnALongCatalogueWithinTheScreen)
     Build();
     m_frame->Show(true);
     ASSERT_TRUE(WaitUntilShown(m_frame));
-    ASSERT_TRUE(WaitFor([this] { return !m_frame->relayoutRequested; })); // placed
+    ASSERT_TRUE(WaitFor("!m_frame->relayoutRequested",
+                        [this] { return !m_frame->relayoutRequested; })); // placed
     wxComboBox* chooser = m_frame->FoodChooser();
     GtkComboBox* box = GTK_COMBO_BOX(chooser->GetHandle());
     GtkWidget* list = gtk_accessible_get_widget(GTK_ACCESSIBLE(gtk_combo_box_get_popup_accessible(box)));
     ASSERT_TRUE(GTK_IS_TREE_VIEW(list));
     chooser->Popup();
-    ASSERT_TRUE(WaitFor([list] { return gtk_widget_get_mapped(list) != FALSE; }));
+    ASSERT_TRUE(WaitFor("gtk_widget_get_mapped(list) != FALSE",
+                        [list] { return gtk_widget_get_mapped(list) != FALSE; }));
     ProcessPendingEvents();
     GdkWindow* drawing = gtk_tree_view_get_bin_window(GTK_TREE_VIEW(list));
     ASSERT_NE(drawing, nullptr);
@@ -178,7 +180,8 @@ TEST_F(MainFrameTest, TheChooserOpensOnALongCatalogueWithinTheScreen)
     // The list is still a list of every food, and choosing from it works.
     EXPECT_EQ(chooser->GetCount(), 3001u); // and the balance food
     chooser->Dismiss();
-    ASSERT_TRUE(WaitFor([list] { return gtk_widget_get_mapped(list) == FALSE; }));
+    ASSERT_TRUE(WaitFor("gtk_widget_get_mapped(list) == FALSE",
+                        [list] { return gtk_widget_get_mapped(list) == FALSE; }));
     ChooseFood("Aliment 2999");
     EXPECT_EQ(CurrentFood().GetName(), "Aliment 2999");
 }
@@ -196,7 +199,8 @@ TEST_F(MainFrameTest, ReadsAnExistingFileAndAddsTheBalanceFoodAfterTheRefill)
     // ...and listed once the rows come, after the first paint.
     m_frame->Show(true);
     ASSERT_TRUE(WaitUntilShown(m_frame));
-    ASSERT_TRUE(WaitFor([this] { return m_frame->StartUpFinished(); }));
+    ASSERT_TRUE(WaitFor("m_frame->StartUpFinished()",
+                        [this] { return m_frame->StartUpFinished(); }));
     EXPECT_EQ(ChooserItems(m_frame->FoodChooser()),
               (std::vector<wxString>{"Beurre", "Equilibre", "Pain"}));
     EXPECT_EQ(CurrentFood().GetName(), "Beurre");
@@ -300,7 +304,8 @@ TEST_F(MainFrameTest, AnUnwritableDataDirectoryKeepsTheDefaultsInMemory)
     EXPECT_TRUE(Meal().Empty());
     m_frame->Show(true);
     ASSERT_TRUE(WaitUntilShown(m_frame));
-    ASSERT_TRUE(WaitFor([this] { return !m_frame->relayoutRequested; })); // the first paint
+    ASSERT_TRUE(WaitFor("!m_frame->relayoutRequested",
+                        [this] { return !m_frame->relayoutRequested; })); // the first paint
     Paint();
     EXPECT_EQ(ChooserItems(m_frame->FoodChooser()),
               (std::vector<wxString>{"Equilibre", "glu", "lip", "pro"}));
@@ -316,13 +321,13 @@ TEST_F(MainFrameTest, TheDiagramRepaintsWithTheMainWindow)
     });
     ChooseFood("glu");
     Command(MainIds().plus, wxEVT_BUTTON);
-    EXPECT_TRUE(WaitFor([&paints] { return paints > 0; }));
+    EXPECT_TRUE(WaitFor("paints > 0", [&paints] { return paints > 0; }));
     paints = 0;
     Command(MainIds().english);
-    EXPECT_TRUE(WaitFor([&paints] { return paints > 0; }));
+    EXPECT_TRUE(WaitFor("paints > 0", [&paints] { return paints > 0; }));
     paints = 0;
     Command(MainIds().percentageBasis);
-    EXPECT_TRUE(WaitFor([&paints] { return paints > 0; }));
+    EXPECT_TRUE(WaitFor("paints > 0", [&paints] { return paints > 0; }));
 }
 
 TEST_F(MainFrameTest, ReadingAFileKeepsTheMeal)
@@ -790,7 +795,7 @@ TEST_F(MainFrameTest, QuitDestroysTheWindowWithoutAsking)
     wxWindow* balance = m_frame->MealBalanceWindow();
     Command(MainIds().quit);
     EXPECT_TRUE(wxPendingDelete.Member(m_frame));
-    EXPECT_TRUE(WaitFor([] { return TheMainFrame() == nullptr; }));
+    EXPECT_TRUE(WaitFor("TheMainFrame() == nullptr", [] { return TheMainFrame() == nullptr; }));
     // The hidden windows went with it.
     EXPECT_EQ(wxTopLevelWindows.Find(balance), nullptr);
     m_frame = nullptr;

@@ -91,7 +91,8 @@ TEST_F(MainFrameTest, TheWindowPaintsBeforeTheChooserTakesItsRows)
         event.Skip(); // the window's own paint
     });
     m_frame->Show(true);
-    ASSERT_TRUE(WaitFor([this] { return m_frame->StartUpFinished(); }));
+    ASSERT_TRUE(WaitFor("m_frame->StartUpFinished()",
+                        [this] { return m_frame->StartUpFinished(); }));
     EXPECT_TRUE(seen->painted);
     EXPECT_EQ(seen->rows, 1u);
     EXPECT_FALSE(seen->chooserEnabled);
@@ -124,7 +125,8 @@ TEST_F(MainFrameTest, AFileOpenedBeforeTheFirstPaintKeepsItsRows)
     EXPECT_EQ(ChooserItems(m_frame->FoodChooser()), (std::vector<wxString>{"Pain", "Riz"}));
     EXPECT_TRUE(m_frame->FoodChooser()->IsEnabled());
     m_frame->Show(true);
-    ASSERT_TRUE(WaitFor([this] { return m_frame->StartUpFinished(); }));
+    ASSERT_TRUE(WaitFor("m_frame->StartUpFinished()",
+                        [this] { return m_frame->StartUpFinished(); }));
     Paint();
     EXPECT_EQ(ChooserItems(m_frame->FoodChooser()),
               (std::vector<wxString>{"Equilibre", "Pain", "Riz"}));
@@ -139,7 +141,8 @@ TEST_F(MainFrameTest, TheToolkitsOwnTextsWaitForTheWindow)
     Build();
     EXPECT_EQ(wxTranslations::Get(), nullptr);
     m_frame->Show(true);
-    ASSERT_TRUE(WaitFor([this] { return m_frame->StartUpFinished(); }));
+    ASSERT_TRUE(WaitFor("m_frame->StartUpFinished()",
+                        [this] { return m_frame->StartUpFinished(); }));
     EXPECT_NE(wxTranslations::Get(), nullptr);
     DestroyFrame();
     ResetProgramState();
@@ -218,7 +221,8 @@ TEST_F(MainFrameTest, AReadingBeforeTheEditorAndTheBalanceWindowExistReachesThem
     // the catalogue listing names the file read.
     Command(MainIds().foodEditor);
     FicheEdition* editor = m_frame->FoodEditor();
-    ASSERT_TRUE(WaitFor([editor] { return !editor->refreshRequested; }));
+    ASSERT_TRUE(WaitFor("!editor->refreshRequested",
+                        [editor] { return !editor->refreshRequested; }));
     EXPECT_EQ(editor->EditedFood().GetName(), "Equilibre");
     EXPECT_EQ(editor->NameField()->GetValue(), "Equilibre");
     EXPECT_FALSE(editor->UndoButton()->IsEnabled());
@@ -228,7 +232,8 @@ TEST_F(MainFrameTest, AReadingBeforeTheEditorAndTheBalanceWindowExistReachesThem
 
     Command(MainIds().availableFoods);
     BilanRepas* balance = m_frame->MealBalanceWindow();
-    ASSERT_TRUE(WaitFor([balance] { return !balance->refreshRequested; }));
+    ASSERT_TRUE(WaitFor("!balance->refreshRequested",
+                        [balance] { return !balance->refreshRequested; }));
     EXPECT_TRUE(balance->TextArea()->GetValue().Contains("riz.sapd"))
         << balance->TextArea()->GetValue().utf8_string();
     EXPECT_TRUE(balance->TextArea()->GetValue().Contains("\nSemoule\t"))

@@ -66,7 +66,7 @@ protected:
         wxWindow* close = preview->FindWindow(wxID_PREVIEW_CLOSE);
         const wxString label = close ? wxControl::RemoveMnemonics(close->GetLabel()) : wxString("(no button)");
         preview->Close(true /*force*/);
-        EXPECT_TRUE(WaitFor([this] { return m_frame->IsEnabled(); }));
+        EXPECT_TRUE(WaitFor("m_frame->IsEnabled()", [this] { return m_frame->IsEnabled(); }));
         return label;
     }
 };
@@ -86,7 +86,8 @@ TEST_P(SystemLanguageTest, ToolkitTextsFollowLangAndTheProgramsFollowItsMenu)
     Command(MainIds().availableFoods);
     Paint();
     BilanRepas* balance = m_frame->MealBalanceWindow();
-    ASSERT_TRUE(WaitFor([balance] { return !balance->refreshRequested; }));
+    ASSERT_TRUE(WaitFor("!balance->refreshRequested",
+                        [balance] { return !balance->refreshRequested; }));
     EXPECT_TRUE(balance->TextArea()->GetValue().Contains("\t61.4\t20.4\t18.2\t100.0\n"))
         << balance->TextArea()->GetValue().utf8_string();
 

@@ -272,7 +272,7 @@ protected:
     void ExpectWhole(wxWindow* window, const std::set<wxWindow*>& skip = {})
     {
         Problems problems;
-        const bool settled = WaitFor([&] {
+        const bool settled = WaitFor("every text of the window to show whole", [&] {
             problems.clear();
             if (!Allocated(window))
                 return false;
@@ -287,13 +287,15 @@ protected:
     {
         Command(command);
         Paint();
-        ASSERT_TRUE(WaitFor([window] { return window->IsShownOnScreen(); }));
+        ASSERT_TRUE(WaitFor("window->IsShownOnScreen()",
+                            [window] { return window->IsShownOnScreen(); }));
         window->Refresh(true);
         window->Update();
         ExpectWhole(window, skip);
         window->Close();
         m_frame->Enable(true);
-        ASSERT_TRUE(WaitFor([window] { return !window->IsShownOnScreen(); }));
+        ASSERT_TRUE(WaitFor("!window->IsShownOnScreen()",
+                            [window] { return !window->IsShownOnScreen(); }));
     }
 
     /// Every window in the current language.

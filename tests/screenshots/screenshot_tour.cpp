@@ -80,13 +80,17 @@ const MealItem kDemoMeal[] = {
     {"Huile d'olive", 10}, {"Pomme", 150},
 };
 
-bool WaitFor(const std::function<bool()>& pred, long ms)
+/// Yields until pred holds or ms have passed; a timeout says what never came.
+bool WaitFor(const char* what, const std::function<bool()>& pred, long ms)
 {
     wxStopWatch watch;
     while (!pred())
     {
         if (watch.Time() > ms)
+        {
+            std::fprintf(stderr, "Timed out after %ld ms waiting for %s\n", ms, what);
             return false;
+        }
         wxTheApp->Yield(true);
         wxMilliSleep(20);
     }
@@ -150,7 +154,8 @@ bool OnScreen(wxWindow* window)
 bool Capture(wxWindow* window, const wxString& path)
 {
     window->Raise();
-    bool settled = WaitFor([window] { return OnScreen(window); }, 20000);
+    bool settled = WaitFor("the window to show on screen",
+                           [window] { return OnScreen(window); }, 20000);
     window->Refresh();
     wxImage last;
     wxImage now;
@@ -352,7 +357,8 @@ int PrintToPdf(wxPreviewControlBar* bar, const wxString& pdf, const wxString& di
 wxPreviewFrame* OpenedPreview(const std::vector<wxWindow*>& known)
 {
     wxTopLevelWindow* found = nullptr;
-    WaitFor([&] { return (found = NewestOtherWindow(known)) != nullptr &&
+    WaitFor("a new window to show on screen",
+            [&] { return (found = NewestOtherWindow(known)) != nullptr &&
                          found->IsShownOnScreen(); }, 10000);
     auto* preview = wxDynamicCast(found, wxPreviewFrame);
     return preview && preview->GetControlBar() ? preview : nullptr;
@@ -382,7 +388,8 @@ int CheckMealPrintouts(MainFrame* frame, const wxString& checks)
 
     BilanRepas* balance = frame->MealBalanceWindow();
     Command(frame, MainIds().mealBalance);
-    if (!WaitFor([balance] { return balance->IsShownOnScreen() && !balance->refreshRequested; },
+    if (!WaitFor("the meal balance window to show its text",
+                 [balance] { return balance->IsShownOnScreen() && !balance->refreshRequested; },
                  10000))
     {
         std::fputs("no meal balance window\n", stderr);
@@ -431,7 +438,8 @@ int CheckListingPrintout(MainFrame* frame, const wxString& checks)
     }
     BilanRepas* balance = frame->MealBalanceWindow();
     Command(frame, MainIds().availableFoods);
-    if (!WaitFor([balance] { return balance->IsShownOnScreen() && !balance->refreshRequested; },
+    if (!WaitFor("the meal balance window to show its text",
+                 [balance] { return balance->IsShownOnScreen() && !balance->refreshRequested; },
                  10000))
     {
         std::fputs("no listing window\n", stderr);
@@ -533,7 +541,8 @@ int main(int argc, char** argv)
     int missing = 0;
     auto frame = new MainFrame();
     frame->Show(true);
-    WaitFor([frame] { return frame->IsShownOnScreen(); }, 30000);
+    WaitFor("the main window to show on screen",
+            [frame] { return frame->IsShownOnScreen(); }, 30000);
     Settle();
     if (!ComposeMeal(frame) || !Capture(frame, output + "/main-window.png"))
     {
@@ -558,7 +567,8 @@ int main(int argc, char** argv)
     for (const Shot& shot : shots)
     {
         Command(frame, shot.command);
-        if (!WaitFor([&shot] { return shot.window->IsShownOnScreen(); }, 10000))
+        if (!WaitFor("the window to show on screen",
+                     [&shot] { return shot.window->IsShownOnScreen(); }, 10000))
         {
             std::fprintf(stderr, "not shown, no picture: %s\n", shot.file);
             ++missing;
@@ -575,7 +585,8 @@ int main(int argc, char** argv)
     // the size it opens at.
     Command(frame, ids.print);
     wxTopLevelWindow* preview = nullptr;
-    WaitFor([&] { return (preview = NewestOtherWindow(known)) != nullptr &&
+    WaitFor("the print preview to show on screen",
+            [&] { return (preview = NewestOtherWindow(known)) != nullptr &&
                          preview->IsShownOnScreen(); }, 10000);
     if (preview)
     {
