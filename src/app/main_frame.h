@@ -140,7 +140,6 @@ public:
     // Read by the other windows, the printouts and the tests.
     const wxString& CurrentFileName() const { return m_currentFileName; }
     const wxString& CurrentDirectory() const { return m_currentDirectory; }
-    const wxString& DataDirectory() const { return m_dataDirectory; }
     void SetCurrentFile(const wxString& directory, const wxString& name);
     /// Makes path the current food file, as the file dialogs do.
     void PointAt(const wxString& path);

@@ -73,7 +73,6 @@ public:
 
     // Read by the tests.
     const FoodEntry& EditedFood() const { return m_editedFood; }
-    const FoodEntry& BackupFood() const { return m_backupFood; }
     EditorMode Mode() const { return m_mode; }
     EditorUndo LastUndo() const { return m_lastUndo; }
     wxStaticText* ColumnHeader(int i) const { return m_headers[i]; }

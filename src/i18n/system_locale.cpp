@@ -7,19 +7,6 @@
 #include <clocale>
 #include <cstring>
 
-namespace
-{
-void LoadToolkitTexts()
-{
-    // The toolkit's catalogue follows the environment's language by itself; the
-    // language menu switches only the program's own texts.
-    auto* translations = new wxTranslations;
-    translations->SetLanguage(wxLANGUAGE_DEFAULT);
-    translations->AddStdCatalog();
-    wxTranslations::Set(translations);
-}
-} // namespace
-
 void UseUserLocaleCategories()
 {
     // Only the categories that never format a number: LC_NUMERIC stays "C", so
@@ -37,12 +24,12 @@ void UseUserLocaleCategories()
 
 void LoadToolkitTextsOnce()
 {
-    if (!wxTranslations::Get())
-        LoadToolkitTexts();
-}
-
-void UseUserLocaleForSystemTexts()
-{
-    UseUserLocaleCategories();
-    LoadToolkitTexts();
+    if (wxTranslations::Get())
+        return;
+    // The toolkit's catalogue follows the environment's language by itself; the
+    // language menu switches only the program's own texts.
+    auto* translations = new wxTranslations;
+    translations->SetLanguage(wxLANGUAGE_DEFAULT);
+    translations->AddStdCatalog();
+    wxTranslations::Set(translations);
 }

@@ -127,7 +127,10 @@ TEST_F(SystemLocaleTest, MessagesFollowTheUserAndNumbersKeepTheirPoint)
     {
         SCOPED_TRACE(c.name);
         SetEnvironment(c.environment);
-        UseUserLocaleForSystemTexts();
+        // Read afresh, as a start-up in that environment reads it.
+        UseUserLocaleCategories();
+        wxTranslations::Set(nullptr);
+        LoadToolkitTextsOnce();
 
         if (c.toolkitWords)
         {

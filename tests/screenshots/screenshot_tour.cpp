@@ -513,7 +513,8 @@ int main(int argc, char** argv)
     delete wxLog::SetActiveTarget(new wxLogStderr);
     wxTheApp->SetAppName("sapidora");
     // As the program starts: the print preview's own buttons in the language of LANG.
-    UseUserLocaleForSystemTexts();
+    UseUserLocaleCategories();
+    LoadToolkitTextsOnce();
     wxInitAllImageHandlers();
     wxTheApp->CallOnInit();
     // A blinking caret would make every picture differ from the last one.
