@@ -3,6 +3,7 @@
 
 #include "i18n/translation_dictionary.h"
 #include "model/adjust.h"
+#include "model/food_search.h"
 #include "model/food_table.h"
 #include "model/nutrients.h"
 #include "ui/accessible_name.h"
@@ -110,8 +111,18 @@ bool RecipeDialog::Accept()
     if (typed != m_mealWeightText)
         weight = ParseUserNumber(typed).value_or(std::numeric_limits<double>::quiet_NaN());
     const int group = m_groupList->GetSelection();
-    m_recipe = MakeRecipeFood(m_meal, m_catalogue, m_nameField->GetValue(),
+    const wxString name = m_nameField->GetValue();
+    m_recipe = MakeRecipeFood(m_meal, m_catalogue, name,
                               group == wxNOT_FOUND ? ProposedRecipeGroup(m_meal) : group, weight);
+    // The editor calls up the food a name equals but for case, accents and punctuation
+    // rather than add another beside it: such a name is taken here too. The catalogue's
+    // search follows the program's catalogue, which the dialog is given.
+    if (m_recipe.refusal == RecipeRefusal::None && !FoodCalledUpBy(m_catalogue, CatalogueSearch(), name).empty())
+    {
+        m_recipe = RecipeFood();
+        m_recipe.refusal = RecipeRefusal::Name;
+        m_recipe.nameCheck.refusal = FoodNameRefusal::Taken;
+    }
     if (m_recipe.refusal == RecipeRefusal::None)
         return true;
     ShowMessage(this, RecipeRefusalMessage(m_recipe));

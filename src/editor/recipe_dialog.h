@@ -19,7 +19,8 @@ class wxTextCtrl;
 class RecipeDialog : public wxDialog
 {
 public:
-    /// meal and catalogue must outlive the dialog; it only reads them.
+    /// meal and catalogue must outlive the dialog; it only reads them. catalogue is the
+    /// program's (Catalogue()), which the catalogue's search follows.
     RecipeDialog(wxWindow* parent, const FoodTable& meal, const FoodTable& catalogue);
 
     /// What "OK" does: makes the food from the fields (MakeRecipeFood), or tells why not

@@ -103,7 +103,7 @@ wxString RecipeRefusalMessage(const RecipeFood& recipe)
         // Rounded up, so that the weight told is one the dish may have.
         const double lightest = std::ceil(static_cast<double>(recipe.lightestWeight) * 10.0) / 10.0;
         return wxString::Format(T(L"Un plat si l\u00E9ger contiendrait plus de 100 g de nutriments "
-                                  L"dans 100 g : il p\u00E8se au moins %s g."),
+                                  L"dans 100 g : il doit peser au moins %s g."),
                                 wxString::FromCDouble(lightest, 1));
     }
     case RecipeRefusal::None:

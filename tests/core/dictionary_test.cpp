@@ -68,7 +68,7 @@ TEST_F(DictionaryTest, AddedRowsRelabelToThemselves)
         L"Le repas ne contient aucun aliment.",
         L"Le poids du plat doit \u00EAtre un nombre de grammes au-dessus de 0.",
         L"Un plat si l\u00E9ger contiendrait plus de 100 g de nutriments dans 100 g : "
-        L"il p\u00E8se au moins %s g.",
+        L"il doit peser au moins %s g.",
     };
     const Language languages[] = {kFrench, kEnglish, kSpanish};
     for (const wchar_t* french : added)

@@ -175,7 +175,7 @@ TEST(RecipeFood, RefusalsAreToldInTheUsersWords)
         // The nutrients weigh 116.875 g.
         {"too light", Gratin(), L"Gratin sec", 100,
          L"Un plat si l\u00E9ger contiendrait plus de 100 g de nutriments dans 100 g : "
-         L"il p\u00E8se au moins 116.9 g."},
+         L"il doit peser au moins 116.9 g."},
     };
     for (const Case& c : cases)
     {

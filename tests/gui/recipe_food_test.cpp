@@ -184,10 +184,13 @@ TEST_F(RecipeFoodTest, RefusalsAreToldAndAddNothing)
     };
     const Case cases[] = {
         {"a name taken", L"lait", L"600", L"Impossible! existe d\u00E9j\u00E0!"},
+        // The editor would call up "Lait" for it rather than add a food.
+        {"a name equal to one taken but for accents", L"L\u00C0IT", L"600",
+         L"Impossible! existe d\u00E9j\u00E0!"},
         // 92 + 18 + 4 g of nutrients cannot be in a dish of 100 g.
         {"a weight too small", L"Gratin", L"100",
          L"Un plat si l\u00E9ger contiendrait plus de 100 g de nutriments dans 100 g : "
-         L"il p\u00E8se au moins 114.0 g."},
+         L"il doit peser au moins 114.0 g."},
         {"a weight that is no number", L"Gratin", L"six cents",
          L"Le poids du plat doit \u00EAtre un nombre de grammes au-dessus de 0."},
     };
