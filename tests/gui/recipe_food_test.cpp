@@ -203,6 +203,9 @@ TEST_F(RecipeFoodTest, RefusalsAreToldAndAddNothing)
         EXPECT_FALSE(Catalogue().Contains("Gratin"));
         EXPECT_FALSE(CatalogueHasUnsavedChanges());
     }
+    // A purged meal lists nothing to make a dish of.
+    Command(MainIds().purge, wxEVT_BUTTON);
+    EXPECT_FALSE(RecipeCommandEnabled());
 }
 
 // The current food deleted in the editor stays in the meal with its values: the meal
