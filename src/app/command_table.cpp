@@ -38,6 +38,8 @@ const std::vector<MenuText>& MenuTable()
              {&Ids::mealBalance, L"Bilan repas", L"Bilan repas", kNormal, kFromFrench},
              {&Ids::foodEditor, L"Editeur d'aliments", L"Editeur d'aliments", kNormal,
               kFromFrench},
+             {&Ids::recipeFood, L"Faire un aliment du repas...",
+              L"Fait du repas un aliment du catalogue", kNormal, kFromFrench},
          }},
         {L"Param\u00E8tres",
          {

@@ -15,7 +15,7 @@ MainIdentifiers::MainIdentifiers()
       modify(wxNewId()), purge(wxNewId()), adjust(wxNewId()), foodChooser(wxNewId()),
       energyField(wxNewId()), energyGauge(wxNewId()), unitLabel(wxNewId()),
       trianglePanel(wxNewId()), quantityField(wxNewId()), gramLabel(wxNewId()),
-      remove(wxNewId()), restore(wxNewId())
+      remove(wxNewId()), restore(wxNewId()), recipeFood(wxNewId())
 {
 }
 

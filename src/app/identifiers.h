@@ -46,6 +46,7 @@ struct MainIdentifiers
     int gramLabel;
     int remove;
     int restore;
+    int recipeFood;
 };
 
 const MainIdentifiers& MainIds();

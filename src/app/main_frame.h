@@ -125,6 +125,9 @@ public:
     void OnShowMealBalance(wxCommandEvent& event);
     void OnShowCatalogue(wxCommandEvent& event);
     void OnShowEditor(wxCommandEvent& event);
+    /// "Faire un aliment du repas...": the dish the meal makes becomes a food of the
+    /// catalogue, an unsaved change, in the chooser at once.
+    void OnMakeRecipeFood(wxCommandEvent& event);
     void OnToggleUnit(wxCommandEvent& event);
     void OnTogglePercentBasis(wxCommandEvent& event);
     void OnDisclaimer(wxCommandEvent& event);

@@ -173,11 +173,11 @@ void MainFrame::RefillFoodChooser()
 
 void MainFrame::DropLostCurrentFood()
 {
-    if (CurrentFood().GetName() == FoodEntry().GetName())
-        return; // none chosen yet, or the meal purged
-    CurrentFood() = FoodEntry();
-    if (m_choose->IsThisEnabled()) // modifying
-        SetCompositionMode(true /*choosing*/);
+    if (!DropCurrentFoodLackedBy(TheMealComposition(), Catalogue()))
+        return;
+    // "Modifie" and "Retire" go off in either mode: the meal's food stays in the meal
+    // but is no food of the catalogue to modify.
+    ShowComposition();
     Refresh(true); // the diagram loses the food's mark
 }
 

@@ -7,6 +7,7 @@
 #include "balance/bilan_repas.h"
 #include "diagram/tgraphique.h"
 #include "editor/fiche_edition.h"
+#include "editor/recipe_food.h"
 #include "files/window_title.h"
 #include "i18n/relabel_ui.h"
 #include "i18n/translation_dictionary.h"
@@ -177,6 +178,11 @@ void MainFrame::StatePass()
         m_adjust->Enable(canAdjust);
     if (m_purge->IsThisEnabled() == meal.Empty())
         m_purge->Enable(!meal.Empty());
+    // A dish is made of what the meal lists.
+    const bool canMakeRecipe = MealListsAFood(meal);
+    wxMenuBar* bar = GetMenuBar();
+    if (bar->IsEnabled(MainIds().recipeFood) != canMakeRecipe)
+        bar->Enable(MainIds().recipeFood, canMakeRecipe);
     // The gauge shows full above its range.
     const int value = GaugeValue(Energy(MealTotal()), m_energyGauge->GetRange());
     if (m_energyGauge->GetValue() != value)

@@ -179,6 +179,22 @@ FoodNameCheck CheckNewFoodName(const FoodTable& catalogue, const wxString& name,
     return check;
 }
 
+wxString FoodNameRefusalMessage(const FoodNameCheck& check)
+{
+    switch (check.refusal)
+    {
+    case FoodNameRefusal::Empty:
+    case FoodNameRefusal::Taken:
+        return T(L"Impossible! existe d\u00E9j\u00E0!");
+    case FoodNameRefusal::StoredAlike:
+        // Two names the file stores alike would come back as one food at the next reading.
+        return T("Impossible! Le fichier d'aliments enregistrerait ce nom comme celui de : ") + check.other;
+    case FoodNameRefusal::None:
+        break;
+    }
+    return wxString();
+}
+
 EditorValueLabels ValueLabels(const FoodEntry* food)
 {
     EditorValueLabels labels;

@@ -126,6 +126,10 @@ struct FoodNameCheck
 /// alike with another food's (FoodStoredAlike), in that order.
 FoodNameCheck CheckNewFoodName(const FoodTable& catalogue, const wxString& name,
                                const wxString& renamed = wxString());
+/// What the editor tells of a refused name, in the current language: the same for an
+/// empty name as for a taken one, and the name of the other food for one stored alike.
+/// Empty for a name not refused.
+wxString FoodNameRefusalMessage(const FoodNameCheck& check);
 /// The texts of the editor's labels under its value fields, in the current language.
 struct EditorValueLabels
 {

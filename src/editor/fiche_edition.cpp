@@ -305,14 +305,12 @@ void FicheEdition::WarnIfFoodFileChangesName(const wxString& name)
     ShowMessage(this, T(kNameKeptBadlyMessage));
 }
 
-bool FicheEdition::RefuseNameStoredAlike(const wxString& name, const wxString& renamed)
+bool FicheEdition::RefuseName(const wxString& name, const wxString& renamed)
 {
-    // Two names the file stores alike would come back as one food at the next reading.
-    const wxString other = FoodStoredAlike(m_catalogue, name, renamed);
-    if (other.empty())
+    const FoodNameCheck check = CheckNewFoodName(m_catalogue, name, renamed);
+    if (check.refusal == FoodNameRefusal::None)
         return false;
-    ShowMessage(this, T("Impossible! Le fichier d'aliments enregistrerait ce nom comme celui de : ") +
-                          other);
+    ShowMessage(this, FoodNameRefusalMessage(check));
     return true;
 }
 
@@ -440,10 +438,11 @@ void FicheEdition::ChangeValue(Nutrient nutrient, wxTextCtrl* field)
 
 void FicheEdition::OnAdd(wxCommandEvent& /*event*/)
 {
-    // Only a name the catalogue lacks can be added; its undo erases that name.
+    // Only a name the catalogue lacks can be added (the button is off for any other);
+    // its undo erases that name.
     if (m_catalogue.Contains(m_editedFood.GetName()))
         return;
-    if (RefuseNameStoredAlike(m_editedFood.GetName(), wxString()))
+    if (RefuseName(m_editedFood.GetName(), wxString()))
         return;
     SaveBackup(EditorUndo::UndoAdd);
     m_editedFood.SetQuantityField(100.0f);
@@ -483,13 +482,7 @@ void FicheEdition::OnRename(wxCommandEvent& /*event*/)
 {
     const wxString oldName = m_nameField->GetLineText(0);
     const wxString newName = NormaliseFoodName(m_newNameField->GetLineText(0));
-    if (newName.empty() || m_catalogue.Contains(newName))
-    {
-        ShowMessage(this, T(L"Impossible! existe d\u00E9j\u00E0!"));
-        SetMode(EditorMode::Browse);
-        return;
-    }
-    if (RefuseNameStoredAlike(newName, oldName))
+    if (RefuseName(newName, oldName))
     {
         SetMode(EditorMode::Browse);
         return;

@@ -129,9 +129,9 @@ private:
     void RefreshControls(const FoodEntry& entry);
     void PlaceControls();
     void ChangeValue(Nutrient nutrient, wxTextCtrl* field);
-    /// Tells the user, and returns true, when a food file would store name as that of
-    /// another food than the one named renamed.
-    bool RefuseNameStoredAlike(const wxString& name, const wxString& renamed);
+    /// Tells the user, and returns true, when name cannot be given to a new food, or to
+    /// the food named renamed (CheckNewFoodName).
+    bool RefuseName(const wxString& name, const wxString& renamed);
     /// Tells the user, once per name, that a food file will not keep this name as
     /// it is (too long, or characters outside ISO 8859-1).
     void WarnIfFoodFileChangesName(const wxString& name);

@@ -37,6 +37,14 @@ struct RecipeFood
 
 void PrintTo(RecipeRefusal refusal, std::ostream* os);
 
+/// The meal lists a food (one above 0.1 g, as the meal balance lists them): it can
+/// become a dish.
+bool MealListsAFood(const FoodTable& meal);
+
+/// The group a dish is proposed in: that of the food the meal holds the most grams of
+/// (the first in the meal's order among equals); "Tous les groupes" for an empty meal.
+std::int32_t ProposedRecipeGroup(const FoodTable& meal);
+
 /// The dish's weight before cooking: the meal's quantities added up, as the meal
 /// balance adds them.
 float MealWeight(const FoodTable& meal);
@@ -49,3 +57,8 @@ float MealWeight(const FoodTable& meal);
 /// weight that leaves more than 100 g of nutrients in 100 g of the dish.
 RecipeFood MakeRecipeFood(const FoodTable& meal, const FoodTable& catalogue, const wxString& typedName,
                           std::int32_t group, double dishWeight);
+
+/// What the user is told of a refusal, in the current language: the editor's words for a
+/// name (FoodNameRefusalMessage), and for a dish too light the weight it needs at least.
+/// Empty for a food that was made.
+wxString RecipeRefusalMessage(const RecipeFood& recipe);

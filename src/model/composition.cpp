@@ -100,6 +100,16 @@ bool ChooseCurrentFood(MealComposition& c, const FoodTable& catalogue, const wxS
     return chosen != nullptr;
 }
 
+bool DropCurrentFoodLackedBy(MealComposition& c, const FoodTable& catalogue)
+{
+    MealState& s = c.now;
+    if (s.current.GetName() == FoodEntry().GetName() || catalogue.Contains(s.current.GetName()))
+        return false; // none chosen, or still in the catalogue
+    s.current = FoodEntry();
+    EnterCompositionMode(c, CompositionMode::Choosing);
+    return true;
+}
+
 bool StepCurrentFood(MealComposition& c, float grams)
 {
     if (!CanSetQuantity(c))

@@ -61,11 +61,21 @@ bool HasCurrentFood(const MealComposition& c);
 /// a current food.
 bool EnterCompositionMode(MealComposition& c, CompositionMode mode);
 
-/// Makes the catalogue's food of that name the current food, at 0.001 g, or at the
-/// quantity the meal holds of it, and puts it into the meal (with zero values) when
-/// it is not there yet; then modifying mode. A name the catalogue lacks changes
-/// nothing but the meal without the current food, recomputed in either case.
+/// Makes the food of that name the current food; then modifying mode. A food the meal
+/// holds with a quantity keeps the values it has there (a meal read from a file holds
+/// its own, whatever the catalogue says of the same name): its steps and typed
+/// quantities scale them. Any other food comes at 0.001 g with the catalogue's values
+/// per 100 g, and enters the meal (with zero values) when it is not there yet. Only a
+/// food of the catalogue can be chosen: a name the catalogue lacks, even one of the
+/// meal, changes nothing but the meal without the current food, recomputed in either
+/// case.
 bool ChooseCurrentFood(MealComposition& c, const FoodTable& catalogue, const wxString& name);
+
+/// After the catalogue changed (a food deleted or renamed, another file read): a
+/// current food the catalogue lacks is the current food no more, and the mode is
+/// choosing. The meal keeps it, with its values, until it is removed with the rest
+/// ("Purge"). True when it was dropped.
+bool DropCurrentFoodLackedBy(MealComposition& c, const FoodTable& catalogue);
 
 /// Adds grams (negative: removes them) to the current food's quantity, never below
 /// 0.001 g, and writes it into the meal. Only in modifying mode.

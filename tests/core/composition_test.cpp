@@ -34,6 +34,7 @@ enum class Act
     Choosing,
     Modifying,
     AdjustKcal,
+    Lose, // the catalogue loses the named food (deleted, renamed, another file read)
 };
 
 struct Action
@@ -53,6 +54,7 @@ Action Undo(bool applies = true) { return {Act::Undo, "", 0.0f, applies}; }
 Action Choosing() { return {Act::Choosing}; }
 Action Modifying(bool applies = true) { return {Act::Modifying, "", 0.0f, applies}; }
 Action AdjustKcal(float kcal) { return {Act::AdjustKcal, "", kcal, true}; }
+Action Lose(const char* name, bool drops = true) { return {Act::Lose, name, 0.0f, drops}; }
 
 bool Perform(MealComposition& c, const FoodTable& catalogue, const Action& a)
 {
@@ -76,6 +78,12 @@ bool Perform(MealComposition& c, const FoodTable& catalogue, const Action& a)
         return EnterCompositionMode(c, CompositionMode::Modifying);
     case Act::AdjustKcal:
         return AdjustMealToEnergy(c, a.amount);
+    case Act::Lose:
+    {
+        FoodTable smaller = catalogue;
+        smaller.Erase(a.name);
+        return DropCurrentFoodLackedBy(c, smaller);
+    }
     }
     return false;
 }
@@ -221,6 +229,115 @@ TEST_F(CompositionTest, OperationsComposeTheMeal)
         EXPECT_NEAR(now.total.GetQuantity(), sum.GetQuantity(),
                     floors + sum.GetQuantity() * 1e-5f);
         EXPECT_NEAR(Energy(now.total), Energy(sum), 1e-2f + Energy(sum) * 1e-5f);
+    }
+}
+
+// A meal read from a file holds its foods with their own values: "Pomme" with other
+// values than the catalogue's, "Tarte" that the catalogue lacks. Choosing, stepping and
+// typing scale the meal's values; a food the catalogue lacks is never the current food,
+// yet stays in the meal (and its total) until a purge.
+TEST_F(CompositionTest, MealFoodsKeepTheirValues)
+{
+    struct Food
+    {
+        float grams;
+        float carbohydrate;
+        std::int32_t group;
+    };
+    using Foods = std::map<wxString, Food>;
+    struct Case
+    {
+        const char* name;
+        std::vector<Action> actions;
+        Foods meal;          // what the meal holds at the end
+        const char* current; // nullptr: no current food
+        CompositionMode mode;
+    };
+    const auto choosing = CompositionMode::Choosing;
+    const auto modifying = CompositionMode::Modifying;
+    // The meal's Pomme: 200 g holding 30 g of carbohydrate, 15 g per 100 g (the
+    // catalogue's holds 12), in group 3 (the catalogue's: 4). Tarte: 150 g, 45 g.
+    const Food pomme{200.0f, 30.0f, 3};
+    const Food tarte{150.0f, 45.0f, 6};
+    const Case cases[] = {
+        {"a meal food chosen then stepped scales the meal's values",
+         {Choose("Pomme"), Step(10)}, {{"Pomme", {210.0f, 31.5f, 3}}, {"Tarte", tarte}}, "Pomme",
+         modifying},
+        {"a meal food chosen then typed scales the meal's values",
+         {Choose("Pomme"), Set(100)}, {{"Pomme", {100.0f, 15.0f, 3}}, {"Tarte", tarte}}, "Pomme",
+         modifying},
+        {"stepped down, typed, then chosen again: still the meal's values",
+         {Choose("Pomme"), Step(-50), Choosing(), Choose("Lait"), Set(100), Choosing(),
+          Choose("Pomme"), Set(50)},
+         {{"Pomme", {50.0f, 7.5f, 3}}, {"Tarte", tarte}, {"Lait", {100.0f, 4.8f, 1}}}, "Pomme",
+         modifying},
+        {"a catalogue food new to the meal takes the catalogue's values",
+         {Choose("Pain"), Set(50)},
+         {{"Pomme", pomme}, {"Tarte", tarte}, {"Pain", {50.0f, 25.0f, 2}}}, "Pain", modifying},
+        {"a food the catalogue lacks cannot be chosen, modified or removed",
+         {Choose("Tarte", false), Modifying(false), Step(5, false), Set(10, false),
+          Remove(false)},
+         {{"Pomme", pomme}, {"Tarte", tarte}}, nullptr, choosing},
+        {"choosing it leaves the current food as it was",
+         {Choose("Pomme"), Set(100), Choosing(), Choose("Tarte", false), Modifying(), Step(10)},
+         {{"Pomme", {110.0f, 16.5f, 3}}, {"Tarte", tarte}}, "Pomme", modifying},
+        {"removing another food leaves it in the meal",
+         {Choose("Pomme"), Remove()}, {{"Tarte", tarte}}, nullptr, choosing},
+        {"a purge clears it with the rest", {Purge()}, {}, nullptr, choosing},
+        {"the undo of a purge brings it back", {Purge(), Undo()},
+         {{"Pomme", pomme}, {"Tarte", tarte}}, nullptr, choosing},
+        {"a current food the catalogue loses is current no more, and stays in the meal",
+         {Choose("Pomme"), Set(100), Lose("Pomme"), Modifying(false), Step(5, false),
+          Remove(false)},
+         {{"Pomme", {100.0f, 15.0f, 3}}, {"Tarte", tarte}}, nullptr, choosing},
+        {"lost while choosing, too",
+         {Choose("Pomme"), Set(100), Choosing(), Lose("Pomme"), Modifying(false)},
+         {{"Pomme", {100.0f, 15.0f, 3}}, {"Tarte", tarte}}, nullptr, choosing},
+        {"losing another food keeps the current one",
+         {Choose("Pomme"), Set(100), Lose("Pain", false), Step(10)},
+         {{"Pomme", {110.0f, 16.5f, 3}}, {"Tarte", tarte}}, "Pomme", modifying},
+        {"back in the catalogue, chosen with the meal's values",
+         {Choose("Pomme"), Lose("Pomme"), Choose("Pomme"), Set(20)},
+         {{"Pomme", {20.0f, 3.0f, 3}}, {"Tarte", tarte}}, "Pomme", modifying},
+    };
+    const FoodTable catalogue = SmallCatalogue();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        // As a meal file is read: the meal, no current food, choosing, the total its sum.
+        MealComposition composition;
+        composition.now.meal.Insert(FoodEntry("Pomme", pomme.carbohydrate, 1.0f, 1.0f, pomme.grams,
+                                              pomme.group));
+        composition.now.meal.Insert(FoodEntry("Tarte", tarte.carbohydrate, 6.0f, 18.0f, tarte.grams,
+                                              tarte.group));
+        composition.now.total = GroupSum(composition.now.meal, 7);
+        composition.now.atSelection = composition.now.total;
+        composition.now.withoutCurrent = composition.now.total;
+        for (std::size_t i = 0; i < c.actions.size(); ++i)
+            EXPECT_EQ(Perform(composition, catalogue, c.actions[i]), c.actions[i].applies)
+                << "action " << i;
+        const MealState& now = composition.now;
+
+        ASSERT_EQ(now.meal.Size(), c.meal.size());
+        for (const auto& [name, food] : c.meal)
+        {
+            SCOPED_TRACE(name.utf8_string());
+            const NutrientValues* v = now.meal.Find(name);
+            ASSERT_NE(v, nullptr);
+            EXPECT_NEAR(v->quantity, food.grams, 1e-3f);
+            EXPECT_NEAR(v->carbohydrate, food.carbohydrate, 1e-4f * food.carbohydrate);
+            EXPECT_EQ(v->group, food.group);
+        }
+        EXPECT_EQ(HasCurrentFood(composition), c.current != nullptr);
+        if (c.current)
+        {
+            EXPECT_EQ(now.current.GetName(), c.current);
+        }
+        EXPECT_EQ(now.mode, c.mode);
+        // The total counts every food of the meal, those the catalogue lacks included.
+        const FoodEntry sum = GroupSum(now.meal, 7);
+        EXPECT_NEAR(now.total.GetQuantity(), sum.GetQuantity(), 1e-2f);
+        EXPECT_NEAR(now.total.GetCarbohydrate(), sum.GetCarbohydrate(), 1e-3f);
     }
 }
 

@@ -30,10 +30,11 @@ struct Case
 // the controls that compose a meal by typing, the refusal of a typed quantity and the
 // rows of the list of matching names; the twelve months, the page counter and the meal
 // total of the printouts, and the food editor's percent label; the messages that say
-// what failed with a file, what was not kept and what to do.
+// what failed with a file, what was not kept and what to do; the command and dialog
+// that make a food of the meal, with their refusals.
 TEST_F(DictionaryTest, HasEveryRowOnce)
 {
-    EXPECT_EQ(dict.size(), 129u);
+    EXPECT_EQ(dict.size(), 138u);
 }
 
 // A window is relabelled by mapping each shown text back to its row: a text that an
@@ -61,6 +62,13 @@ TEST_F(DictionaryTest, AddedRowsRelabelToThemselves)
         L"janvier", L"f\u00E9vrier", L"mars", L"avril", L"mai", L"juin", L"juillet",
         L"ao\u00FBt", L"septembre", L"octobre", L"novembre", L"d\u00E9cembre",
         L"Page", L"Total du repas", L"Pourcent de",
+        L"Faire un aliment du repas...", L"Faire un aliment du repas", L"Nom du nouvel aliment",
+        L"Groupe", L"Poids du plat fini, en grammes",
+        L"Les quantit\u00E9s du repas font %s g ; la cuisson change souvent ce poids.",
+        L"Le repas ne contient aucun aliment.",
+        L"Le poids du plat doit \u00EAtre un nombre de grammes au-dessus de 0.",
+        L"Un plat si l\u00E9ger contiendrait plus de 100 g de nutriments dans 100 g : "
+        L"il doit peser au moins %s g.",
     };
     const Language languages[] = {kFrench, kEnglish, kSpanish};
     for (const wchar_t* french : added)

@@ -290,15 +290,18 @@ TEST(EditorRules, NewNamesAreRefusedWhenEmptyTakenOrStoredAlike)
         const wchar_t* renamed;
         FoodNameRefusal refusal;
         const wchar_t* other;
+        const wchar_t* message; // what the editor tells, in French
     };
+    const wchar_t* const taken = L"Impossible! existe d\u00E9j\u00E0!";
     const Case cases[] = {
-        {"a new name", L"Pomme", L"", FoodNameRefusal::None, L""},
-        {"empty", L"", L"", FoodNameRefusal::Empty, L""},
-        {"taken", L"Boeuf", L"", FoodNameRefusal::Taken, L""},
-        {"renamed to itself", L"Boeuf", L"Boeuf", FoodNameRefusal::Taken, L""},
-        {"stored alike", L"B\u0153uf", L"", FoodNameRefusal::StoredAlike, L"Boeuf"},
+        {"a new name", L"Pomme", L"", FoodNameRefusal::None, L"", L""},
+        {"empty", L"", L"", FoodNameRefusal::Empty, L"", taken},
+        {"taken", L"Boeuf", L"", FoodNameRefusal::Taken, L"", taken},
+        {"renamed to itself", L"Boeuf", L"Boeuf", FoodNameRefusal::Taken, L"", taken},
+        {"stored alike", L"B\u0153uf", L"", FoodNameRefusal::StoredAlike, L"Boeuf",
+         L"Impossible! Le fichier d'aliments enregistrerait ce nom comme celui de : Boeuf"},
         {"stored alike with the food being renamed", L"Pomme, pulpe et peau, cuite", L"Pomme, pulpe et peau, crue",
-         FoodNameRefusal::None, L""},
+         FoodNameRefusal::None, L"", L""},
     };
     for (const Case& c : cases)
     {
@@ -306,5 +309,6 @@ TEST(EditorRules, NewNamesAreRefusedWhenEmptyTakenOrStoredAlike)
         const FoodNameCheck check = CheckNewFoodName(catalogue, c.typed, c.renamed);
         EXPECT_EQ(check.refusal, c.refusal);
         EXPECT_EQ(check.other, wxString(c.other));
+        EXPECT_EQ(FoodNameRefusalMessage(check), wxString(c.message));
     }
 }

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace
 {
@@ -117,6 +118,71 @@ TEST(RecipeFood, RefusalsSayWhatTheCallerNeeds)
     chosen.Insert(FoodEntry(L"Pomme", 0, 0, 0, 0, 7));
     for (const FoodTable& meal : {FoodTable(), chosen})
         EXPECT_EQ(MakeRecipeFood(meal, catalogue, L"", 2, 0).refusal, RecipeRefusal::EmptyMeal);
+}
+
+// The group the dialog proposes: that of the food the meal holds the most grams of.
+TEST(RecipeFood, TheHeaviestFoodProposesTheGroup)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<FoodEntry> meal;
+        std::int32_t group;
+    };
+    const Case cases[] = {
+        {"an empty meal", {}, 7},
+        {"the potatoes outweigh the milk",
+         {FoodEntry(L"Lait entier", 11.5f, 8.125f, 9.25f, 250, 1), FoodEntry(L"Pommes de terre", 78, 9.5f, 0.5f, 500, 2)},
+         2},
+        {"equal weights: the first in the meal's order",
+         {FoodEntry(L"Beurre", 0, 0, 80, 100, 3), FoodEntry(L"Sucre", 100, 0, 0, 100, 6)}, 3},
+        {"a food just chosen weighs nothing", {FoodEntry(L"Pomme", 0, 0, 0, 0, 4)}, 7},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        FoodTable meal;
+        for (const FoodEntry& food : c.meal)
+            meal.Insert(food);
+        EXPECT_EQ(ProposedRecipeGroup(meal), c.group);
+    }
+}
+
+// What the user reads of each refusal, in French: the editor's words for a name, and
+// the weight a dish too light needs at least, rounded up to a weight it may have.
+TEST(RecipeFood, RefusalsAreToldInTheUsersWords)
+{
+    FoodTable catalogue;
+    catalogue.Insert(FoodEntry(L"Fromage de ch\u00E8vre frais, au lait cru", 2.6f, 10.2f, 15.5f, 100, 1));
+    catalogue.Insert(FoodEntry(L"Gratin", 10, 3, 5, 100, 2));
+    struct Case
+    {
+        const char* name;
+        FoodTable meal;
+        const wchar_t* typed;
+        double weight;
+        const wchar_t* message;
+    };
+    const Case cases[] = {
+        {"made", Gratin(), L"Gratin sec", 600, L""},
+        {"an empty meal", FoodTable(), L"Gratin sec", 600, L"Le repas ne contient aucun aliment."},
+        {"a name taken", Gratin(), L"gratin", 600, L"Impossible! existe d\u00E9j\u00E0!"},
+        {"a name stored alike", Gratin(), L"Fromage de ch\u00E8vre frais, cuit", 600,
+         L"Impossible! Le fichier d'aliments enregistrerait ce nom comme celui de : "
+         L"Fromage de ch\u00E8vre frais, au lait cru"},
+        {"no weight", Gratin(), L"Gratin sec", 0,
+         L"Le poids du plat doit \u00EAtre un nombre de grammes au-dessus de 0."},
+        // The nutrients weigh 116.875 g.
+        {"too light", Gratin(), L"Gratin sec", 100,
+         L"Un plat si l\u00E9ger contiendrait plus de 100 g de nutriments dans 100 g : "
+         L"il doit peser au moins 116.9 g."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(RecipeRefusalMessage(MakeRecipeFood(c.meal, catalogue, c.typed, 2, c.weight)),
+                  wxString(c.message));
+    }
 }
 
 // The README's day: the dinner's gratin is the food its recipe makes in the 1,450 g of
