@@ -106,7 +106,9 @@ protected:
     {
         FicheEdition* editor = m_frame->FoodEditor();
         Command(MainIds().foodEditor);
-        EXPECT_TRUE(WaitFor([editor] { return !editor->refreshRequested && !editor->resetRequested; }));
+        EXPECT_TRUE(WaitFor("the editor to finish its work", [editor] {
+            return !editor->refreshRequested && !editor->resetRequested;
+        }));
         return editor;
     }
 
@@ -118,12 +120,14 @@ protected:
         wxCommandEvent event(wxEVT_TEXT_ENTER, field->GetId());
         event.SetEventObject(field);
         field->ProcessWindowEvent(event);
-        EXPECT_TRUE(WaitFor([editor] { return !editor->refreshRequested; }));
+        EXPECT_TRUE(
+            WaitFor("the editor to refresh", [editor] { return !editor->refreshRequested; }));
     }
 
     void Click(wxButton* button)
     {
-        ASSERT_TRUE(WaitFor([button] { return button->IsEnabled(); })) << button->GetLabel().utf8_string();
+        ASSERT_TRUE(WaitFor("the button to be enabled", [button] { return button->IsEnabled(); }))
+            << button->GetLabel().utf8_string();
         wxCommandEvent event(wxEVT_BUTTON, button->GetId());
         event.SetEventObject(button);
         button->ProcessWindowEvent(event);
@@ -226,7 +230,8 @@ TEST_F(RecipeFoodTest, AMealFoodTheCatalogueLacksIsListedButNeverCurrent)
     Paint();
     ASSERT_FALSE(Catalogue().Contains("Pomme"));
     EXPECT_FALSE(ChooserLists("Pomme"));
-    EXPECT_TRUE(WaitFor([this] { return !m_frame->ModifyButton()->IsEnabled(); }));
+    EXPECT_TRUE(WaitFor("Modifie to be disabled",
+                        [this] { return !m_frame->ModifyButton()->IsEnabled(); }));
     EXPECT_FALSE(m_frame->RemoveButton()->IsEnabled());
     EXPECT_FALSE(HasCurrentFood(TheMealComposition()));
     EXPECT_EQ(Meal().Find("Pomme")->quantity, 100.0f);
@@ -237,7 +242,9 @@ TEST_F(RecipeFoodTest, AMealFoodTheCatalogueLacksIsListedButNeverCurrent)
     Command(MainIds().mealBalance);
     BilanRepas* balance = m_frame->MealBalanceWindow();
     Paint();
-    EXPECT_TRUE(WaitFor([balance] { return balance->TextArea()->GetValue().Contains("\nPomme\t12.0\t"); }))
+    EXPECT_TRUE(WaitFor("the balance to list Pomme", [balance] {
+        return balance->TextArea()->GetValue().Contains("\nPomme\t12.0\t");
+    }))
         << balance->TextArea()->GetValue();
 
     Command(MainIds().purge, wxEVT_BUTTON);
