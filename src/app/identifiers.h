@@ -46,6 +46,10 @@ struct MainIdentifiers
     int gramLabel;
     int remove;
     int restore;
+    int openMeal;
+    int addMeal;
+    int saveMeal;
+    int saveMealAs;
 };
 
 const MainIdentifiers& MainIds();

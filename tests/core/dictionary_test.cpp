@@ -33,7 +33,7 @@ struct Case
 // what failed with a file, what was not kept and what to do.
 TEST_F(DictionaryTest, HasEveryRowOnce)
 {
-    EXPECT_EQ(dict.size(), 129u);
+    EXPECT_EQ(dict.size(), 167u);
 }
 
 // A window is relabelled by mapping each shown text back to its row: a text that an
@@ -61,6 +61,44 @@ TEST_F(DictionaryTest, AddedRowsRelabelToThemselves)
         L"janvier", L"f\u00E9vrier", L"mars", L"avril", L"mai", L"juin", L"juillet",
         L"ao\u00FBt", L"septembre", L"octobre", L"novembre", L"d\u00E9cembre",
         L"Page", L"Total du repas", L"Pourcent de",
+        L"Ouvrir un repas...",
+        L"Ajouter un repas...",
+        L"Enregistrer le repas",
+        L"Enregistrer le repas sous...",
+        L"Repas",
+        L"repas.csv",
+        L"Le repas n'a pas pu \u00EAtre lu.",
+        L"Le repas n'a pas pu \u00EAtre enregistr\u00E9.",
+        L"Choisissez \u00AB %s \u00BB pour enregistrer le repas ailleurs.",
+        L"Ce fichier n'est pas un repas : il n'a pas \u00E9t\u00E9 lu.",
+        L"Ce n'est pas un texte (une image, une archive ?).",
+        L"C'est un fichier d'aliments : ouvrez-le avec \u00AB %s \u00BB.",
+        L"Le fichier est vide.",
+        L"Il manque la colonne %s.",
+        L"Il manque les colonnes %s.",
+        L"La colonne %s figure deux fois.",
+        L"Les guillemets ne vont pas par paires.",
+        L"La ligne n'a pas autant de champs que l'en-t\u00EAte.",
+        L"Un aliment n'a pas de nom.",
+        L"Un aliment n'a pas de groupe.",
+        L"\u00AB %s \u00BB n'est ni un code ni un nom de groupe.",
+        L"La colonne %s n'a pas de valeur.",
+        L"\u00AB %s \u00BB n'est pas un nombre (colonne %s).",
+        L"\u00AB %s \u00BB est un nombre trop grand (colonne %s).",
+        L"\u00AB %s \u00BB est n\u00E9gatif (colonne %s).",
+        L"La quantit\u00E9 \u00AB %s \u00BB n'est pas sup\u00E9rieure \u00E0 0 g.",
+        L"Les glucides, protides et lipides d\u00E9passent la quantit\u00E9.",
+        L"Ligne %d : %s",
+        L"Un repas est un tableau CSV aux colonnes %s, tel que \u00AB %s \u00BB l'enregistre.",
+        L"Le repas garde les valeurs de ses aliments, qui ne sont pas toutes celles des aliments disponibles.",
+        L"Aliments absents des aliments disponibles :",
+        L"Aliments que les aliments disponibles ont avec d'autres valeurs :",
+        L"Le repas a \u00E9t\u00E9 modifi\u00E9. Enregistrer les modifications ?",
+        L"Les aliments et le repas ont \u00E9t\u00E9 modifi\u00E9s. Enregistrer les modifications ?",
+        L"Sinon, elles seront perdues.",
+        L"Repas : ",
+        L"Le repas a \u00E9t\u00E9 modifi\u00E9 sur le disque depuis qu'il a \u00E9t\u00E9 lu ou enregistr\u00E9.",
+        L"L'\u00E9craser remplacerait ces modifications par le repas affich\u00E9 ici.",
     };
     const Language languages[] = {kFrench, kEnglish, kSpanish};
     for (const wchar_t* french : added)
