@@ -117,6 +117,10 @@ public:
     /// "Enregistrer le repas sous...": asks for a path, proposing "repas.csv". False when
     /// cancelled or when the writing failed (told).
     bool SaveMealAs();
+    /// The path the meal save dialog's choice stands for: ".csv" added to a name typed
+    /// without an extension, and the user asked before a file of that name is replaced.
+    /// Nothing when the user would not replace it.
+    std::optional<wxString> MealSavePathFor(const wxString& chosen);
     /// Writes the meal to path, which becomes the meal file; a failure is told and the
     /// meal file stays what it was. True when written.
     bool SaveMealTo(const wxString& path);

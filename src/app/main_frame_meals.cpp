@@ -186,13 +186,18 @@ bool MainFrame::SaveMealAs()
         if (dialog.ShowModal() != wxID_OK)
             return false;
         const wxString chosen = dialog.GetPath();
-        if (const std::optional<wxString> path = ConfirmSavePath(WithMealFileExtension(chosen), chosen))
+        if (const std::optional<wxString> path = MealSavePathFor(chosen))
             return SaveMealTo(*path);
         // Not to be replaced: the dialog again, where the user was.
         const wxFileName typed(chosen);
         folder = typed.GetPath();
         name = typed.GetFullName();
     }
+}
+
+std::optional<wxString> MainFrame::MealSavePathFor(const wxString& chosen)
+{
+    return ConfirmSavePath(WithMealFileExtension(chosen), chosen);
 }
 
 bool MainFrame::SaveMealTo(const wxString& path)

@@ -12,6 +12,7 @@
 #include "model/composition.h"
 #include "model/food_table.h"
 #include "model/meals.h"
+#include "model/nutrients.h"
 
 #include <wx/combobox.h>
 #include <wx/ffile.h>
@@ -21,6 +22,7 @@
 #include <wx/textctrl.h>
 
 #include <fstream>
+#include <optional>
 
 namespace
 {
@@ -33,33 +35,36 @@ FoodTable ThreeFoods()
     return foods;
 }
 
-/// Answers a file dialog of the meals: checks its filter and, for a save, the name it
-/// proposes; then chooses path (or cancels, for an empty path).
-class AnswerMealDialog : public wxExpectModalBase<wxFileDialog, AnswerMealDialog>
+/// Cancels a file dialog of the meals after checking its title, its filter and, for a
+/// save, the name it proposes. (The toolkit's dialog gives no path until it has been
+/// shown: the tests give the path to the function the command calls with it.)
+class CancelMealDialog : public wxExpectModalBase<wxFileDialog, CancelMealDialog>
 {
 public:
-    explicit AnswerMealDialog(const wxString& path, bool save = false) : m_path(path), m_save(save) {}
+    CancelMealDialog(const wxString& titleFrench, bool save) : m_title(titleFrench), m_save(save) {}
 
 protected:
     int OnInvoked(wxFileDialog* dialog) const override
     {
+        EXPECT_EQ(dialog->GetMessage(), T(m_title));
         EXPECT_TRUE(dialog->GetWildcard().StartsWith(T("Repas") + " (*.csv)|*.csv|")) << dialog->GetWildcard();
         EXPECT_EQ(dialog->HasFlag(wxFD_SAVE), m_save);
         if (m_save)
         {
-            EXPECT_EQ(dialog->GetTitle(), T("Enregistrer le repas sous..."));
             EXPECT_EQ(dialog->GetFilename(), T("repas.csv"));
         }
-        if (m_path.empty())
-            return wxID_CANCEL;
-        dialog->SetPath(m_path);
-        return wxID_OK;
+        return wxID_CANCEL;
     }
 
 private:
-    wxString m_path;
+    wxString m_title;
     bool m_save;
 };
+
+CancelMealDialog CancelSaveMealDialog()
+{
+    return CancelMealDialog("Enregistrer le repas sous...", true);
+}
 
 /// Answers a question after checking its text and its details' beginning.
 class AnswerQuestion : public wxExpectModalBase<wxMessageDialog, AnswerQuestion>
@@ -196,7 +201,11 @@ TEST_F(MealFilesTest, AMealSavedAndOpenedAgainIsTheSame)
     const FoodTable composed = Meal();
     const wxString path = DataFile("lundi");
     // "Enregistrer le repas" without a meal file asks for a name; ".csv" is added.
-    wxTEST_DIALOG(Command(MainIds().saveMeal), AnswerMealDialog(path, true /*save*/));
+    wxTEST_DIALOG(Command(MainIds().saveMeal), CancelSaveMealDialog());
+    EXPECT_TRUE(m_frame->MealFileName().empty());
+    const std::optional<wxString> withExtension = m_frame->MealSavePathFor(path);
+    ASSERT_EQ(withExtension, path + ".csv");
+    ASSERT_TRUE(m_frame->SaveMealTo(*withExtension));
     EXPECT_EQ(m_frame->MealFilePath(), path + ".csv");
     EXPECT_EQ(TitleShown(), L"lundi.csv \u2013 defaut.sapd \u2013 Sapidora");
 
@@ -205,7 +214,10 @@ TEST_F(MealFilesTest, AMealSavedAndOpenedAgainIsTheSame)
     EXPECT_EQ(TitleShown(), L"*lundi.csv \u2013 defaut.sapd \u2013 Sapidora");
 
     // Nothing listed: opening asks nothing.
-    wxTEST_DIALOG(Command(MainIds().openMeal), AnswerMealDialog(path + ".csv"), NoMessage().Optional());
+    wxTEST_DIALOG(Command(MainIds().openMeal), CancelMealDialog("Ouvrir un repas...", false),
+                  NoMessage().Optional());
+    EXPECT_EQ(Grams("Pomme"), -1.0f);
+    wxTEST_DIALOG(EXPECT_TRUE(m_frame->OpenMealFile(path + ".csv")), NoMessage().Optional());
     EXPECT_TRUE(SameListedFoods(Meal(), composed));
     EXPECT_EQ(Grams("Pomme"), 150.0f);
     EXPECT_EQ(Grams("Pain"), 80.0f);
@@ -236,7 +248,9 @@ TEST_F(MealFilesTest, AddingAMealFileAddsItsFoods)
     WriteText(DataFile("soir.csv"), "name,group,group_name,carbohydrate,protein,fat,quantity\r\n"
                                     "Pomme,4,,6,0.15,0.1,50\r\n"
                                     "Lait,1,,9.6,6.4,3.2,200\r\n");
-    wxTEST_DIALOG(Command(MainIds().addMeal), AnswerMealDialog(DataFile("soir.csv")), NoMessage().Optional());
+    wxTEST_DIALOG(Command(MainIds().addMeal), CancelMealDialog("Ajouter un repas...", false));
+    EXPECT_EQ(Grams("Pomme"), 150.0f);
+    wxTEST_DIALOG(EXPECT_TRUE(m_frame->AddMealFile(DataFile("soir.csv"))), NoMessage().Optional());
     EXPECT_EQ(Grams("Pomme"), 200.0f);
     EXPECT_FLOAT_EQ(Meal().Find("Pomme")->carbohydrate, pommeCarbohydrate + 6.0f);
     EXPECT_EQ(Grams("Pain"), 80.0f);
@@ -288,12 +302,17 @@ TEST_F(MealFilesTest, AFileThatIsNoMealChangesNothing)
         for (const bool add : {false, true})
         {
             if (add)
-                wxTEST_DIALOG(Command(MainIds().addMeal), AnswerMealDialog(path),
-                              ExpectMessage(told.headline, told.details));
+            {
+                wxTEST_DIALOG(EXPECT_FALSE(m_frame->AddMealFile(path)), ExpectMessage(told.headline, told.details));
+            }
             else
+            {
+                // "Ouvrir un repas..." asks about the unsaved meal before its dialog.
                 wxTEST_DIALOG(Command(MainIds().openMeal),
                               AnswerQuestion(T(kMealQuestion), T("Sinon, elles seront perdues."), wxID_NO),
-                              AnswerMealDialog(path), ExpectMessage(told.headline, told.details));
+                              CancelMealDialog("Ouvrir un repas...", false));
+                wxTEST_DIALOG(EXPECT_FALSE(m_frame->OpenMealFile(path)), ExpectMessage(told.headline, told.details));
+            }
             EXPECT_TRUE(SameListedFoods(Meal(), before));
             EXPECT_EQ(Grams("Lait"), 10.0f);
             EXPECT_EQ(m_frame->MealFileName(), "midi.csv");
@@ -401,12 +420,32 @@ TEST_F(MealFilesTest, WhatIsAskedAboutAMealWithoutFile)
     EXPECT_TRUE(m_frame->MealHasUnsavedChanges());
     // Saving from the question, cancelled in its dialog: the program stays.
     wxTEST_DIALOG(Command(MainIds().quit), AnswerQuestion(kMealQuestion, "Sinon, elles seront perdues.", wxID_YES),
-                  AnswerMealDialog(wxString(), true /*save, cancelled*/));
+                  CancelSaveMealDialog());
     EXPECT_FALSE(Gone());
     // Purged: nothing to lose.
     Command(MainIds().purge, wxEVT_BUTTON);
     wxTEST_DIALOG(Command(MainIds().quit), NoMessage().Optional());
     EXPECT_TRUE(Gone());
+}
+
+// A name typed without extension gets ".csv"; a file that this makes the name of is
+// replaced only when the user says so.
+TEST_F(MealFilesTest, TheSavePathGetsCsvAndAsksBeforeReplacing)
+{
+    StartWithThreeFoods();
+    WriteText(DataFile("soir.csv"), "x");
+    EXPECT_EQ(m_frame->MealSavePathFor(DataFile("midi")), DataFile("midi.csv"));
+    EXPECT_EQ(m_frame->MealSavePathFor(DataFile("soir.csv")), DataFile("soir.csv")); // the dialog asked
+    EXPECT_EQ(m_frame->MealSavePathFor(DataFile("midi.txt")), DataFile("midi.txt"));
+    for (const int answer : {wxID_YES, wxID_NO})
+    {
+        wxTEST_DIALOG(
+            {
+                const std::optional<wxString> path = m_frame->MealSavePathFor(DataFile("soir"));
+                EXPECT_EQ(path.has_value(), answer == wxID_YES);
+            },
+            wxExpectModal<wxMessageDialog>(answer).Describe("replace soir.csv?"));
+    }
 }
 
 // A meal file changed on disk since it was read is not written over without a word.
@@ -422,7 +461,7 @@ TEST_F(MealFilesTest, SavingOverAMealChangedOnDiskAsksFirst)
     wxTEST_DIALOG(Command(MainIds().saveMeal), AnswerChangedOnDisk(wxID_CANCEL));
     EXPECT_EQ(ReadMealFile(DataFile("midi.csv")).meal.Size(), 1u);
     // "Enregistrer le repas sous...", then cancelled: still nothing written.
-    wxTEST_DIALOG(Command(MainIds().saveMeal), AnswerChangedOnDisk(wxID_NO), AnswerMealDialog(wxString(), true));
+    wxTEST_DIALOG(Command(MainIds().saveMeal), AnswerChangedOnDisk(wxID_NO), CancelSaveMealDialog());
     EXPECT_EQ(ReadMealFile(DataFile("midi.csv")).meal.Size(), 1u);
     wxTEST_DIALOG(Command(MainIds().saveMeal), AnswerChangedOnDisk(wxID_YES));
     EXPECT_EQ(ReadMealFile(DataFile("midi.csv")).meal.Size(), 3u);
