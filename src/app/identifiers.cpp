@@ -15,7 +15,8 @@ MainIdentifiers::MainIdentifiers()
       modify(wxNewId()), purge(wxNewId()), adjust(wxNewId()), foodChooser(wxNewId()),
       energyField(wxNewId()), energyGauge(wxNewId()), unitLabel(wxNewId()),
       trianglePanel(wxNewId()), quantityField(wxNewId()), gramLabel(wxNewId()),
-      remove(wxNewId()), restore(wxNewId()), recipeFood(wxNewId())
+      remove(wxNewId()), restore(wxNewId()), recipeFood(wxNewId()), openMeal(wxNewId()),
+      addMeal(wxNewId()), saveMeal(wxNewId()), saveMealAs(wxNewId())
 {
 }
 

@@ -47,6 +47,10 @@ struct MainIdentifiers
     int remove;
     int restore;
     int recipeFood;
+    int openMeal;
+    int addMeal;
+    int saveMeal;
+    int saveMealAs;
 };
 
 const MainIdentifiers& MainIds();

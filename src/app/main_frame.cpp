@@ -59,6 +59,10 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_MENU(MainIds().open, MainFrame::OnOpen)
     EVT_MENU(MainIds().save, MainFrame::SaveFoodFile)
     EVT_MENU(MainIds().saveAs, MainFrame::OnSaveAs)
+    EVT_MENU(MainIds().openMeal, MainFrame::OnOpenMeal)
+    EVT_MENU(MainIds().addMeal, MainFrame::OnAddMeal)
+    EVT_MENU(MainIds().saveMeal, MainFrame::OnSaveMeal)
+    EVT_MENU(MainIds().saveMealAs, MainFrame::OnSaveMealAs)
     EVT_MENU(MainIds().mealBalance, MainFrame::OnShowMealBalance)
     EVT_MENU(MainIds().foodEditor, MainFrame::OnShowEditor)
     EVT_MENU(MainIds().availableFoods, MainFrame::OnShowCatalogue)
@@ -163,6 +167,7 @@ BilanRepas* MainFrame::MealBalanceWindow()
     if (!m_mealBalance)
     {
         m_mealBalance = new BilanRepas(this, MainIds().mealBalanceWindow, m_currentFileName);
+        m_mealBalance->mealFileName = &m_mealFileName;
         TakeCurrentLanguage(m_mealBalance);
     }
     return m_mealBalance;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "files/food_file.h"
+#include "files/meal_file.h"
 #include "i18n/translation_dictionary.h"
 #include "model/food_table.h"
 
@@ -85,6 +86,53 @@ public:
     /// the current file (a relative path is taken from the working directory). When
     /// it cannot be read (told) the previous file stays current. True when it was read.
     bool OpenFoodFile(const wxString& path);
+
+    // Meal files.
+    void OnOpenMeal(wxCommandEvent& event);
+    void OnAddMeal(wxCommandEvent& event);
+    void OnSaveMeal(wxCommandEvent& event);
+    void OnSaveMealAs(wxCommandEvent& event);
+    /// The meal file's name and folder; empty while the meal has none.
+    const wxString& MealFileName() const { return m_mealFileName; }
+    wxString MealFilePath() const;
+    /// The meal lists other foods or values than its file holds (or, without a file,
+    /// than the empty meal of the start-up): the title marks it.
+    bool MealDiffersFromFile() const;
+    /// The same, for a meal that lists a food: what the questions before quitting or
+    /// opening another meal ask about (a meal that lists nothing has nothing to lose).
+    bool MealHasUnsavedChanges() const;
+    /// What "Ouvrir un repas..." does with the file chosen (no question: the command
+    /// asks before its dialog): the meal read replaces the meal and the file becomes the
+    /// meal file. A file that cannot be read or is no meal is told, and nothing changes.
+    /// True when read.
+    bool OpenMealFile(const wxString& path);
+    /// What "Ajouter un repas..." does with the file chosen: its foods are added to the
+    /// meal, whose file stays. A file that cannot be read or is no meal is told, and
+    /// nothing changes. True when read.
+    bool AddMealFile(const wxString& path);
+    /// "Enregistrer le repas": writes the meal to its file, through "Enregistrer le repas
+    /// sous..." when it has none; a file changed on disk since it was read or saved asks
+    /// first. True when written; a failure is told.
+    bool SaveMeal();
+    /// "Enregistrer le repas sous...": asks for a path, proposing "repas.csv". False when
+    /// cancelled or when the writing failed (told).
+    bool SaveMealAs();
+    /// The path the meal save dialog's choice stands for: ".csv" added to a name typed
+    /// without an extension, and the user asked before a file of that name is replaced.
+    /// Nothing when the user would not replace it.
+    std::optional<wxString> MealSavePathFor(const wxString& chosen);
+    /// Writes the meal to path, which becomes the meal file; a failure is told and the
+    /// meal file stays what it was. True when written.
+    bool SaveMealTo(const wxString& path);
+    /// Before the meal's unsaved changes would be lost (opening another meal): asks
+    /// whether to save them. True when the caller may go on.
+    bool MayDropMealChanges();
+    /// Before quitting: asks about the catalogue's and the meal's unsaved changes, in one
+    /// question when both have some. True when the caller may go on.
+    bool MayDropUnsavedWork();
+    /// A file named on the command line: a meal file (".csv") opens as "Ouvrir un
+    /// repas..." opens it, any other as "Ouvrir" opens a food file.
+    void OpenFileOfCommandLine(const wxString& path);
 
     // Meal composition.
     void SetCompositionMode(bool choosing);
@@ -208,6 +256,18 @@ private:
     bool WriteCatalogue();
     /// Whether the current file is no longer what it was when it was read or saved.
     bool CurrentFileChangedOnDisk() const;
+    /// path, the path the save dialog's choice stands for (chosen with an extension
+    /// added): when it is not what the dialog asked about and names a file that exists,
+    /// the user is asked whether to replace it. Nothing when the user would not.
+    std::optional<wxString> ConfirmSavePath(const wxString& path, const wxString& chosen);
+    /// Reads a meal file for a command (its French text names it in a failure): the
+    /// meal, or nothing when the file cannot be read or is no meal (told).
+    std::optional<MealFile> ReadMealFor(const wxString& path, const wxString& commandFrench);
+    /// What follows a meal read into the composition: choosing mode, the windows
+    /// repainted, and what the meal read says against the catalogue told.
+    void FollowMealReading(const FoodTable& read);
+    /// The folder the meal dialogs open in: the meal file's, else the food file's.
+    wxString MealFolder() const;
     /// Reads the default food file at start-up, creating it when missing.
     void LoadDefaultFoodFile();
     /// What a reading of the catalogue at path is followed by; returns LoadFoodFile's
@@ -234,6 +294,14 @@ private:
     void CloseHelp();
 
     wxString m_currentFileName;
+    /// The meal file: where "Enregistrer le repas" writes; empty names while there is none.
+    wxString m_mealDirectory;
+    wxString m_mealFileName;
+    /// What the meal file was when it was read or last saved.
+    std::optional<FileStamp> m_mealFileStamp;
+    /// The meal as its file holds it (empty at start-up): the meal differs from it
+    /// once changed.
+    FoodTable m_savedMeal;
     wxString m_dataDirectory;
     wxString m_currentDirectory;
     /// "Enregistrer" asks for a name rather than write over the current file: it exists

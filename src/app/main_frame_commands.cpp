@@ -86,7 +86,11 @@ bool MainFrame::SaveAs()
 
 std::optional<wxString> MainFrame::SavePathFor(const wxString& chosen)
 {
-    const wxString path = WithFoodFileExtension(chosen);
+    return ConfirmSavePath(WithFoodFileExtension(chosen), chosen);
+}
+
+std::optional<wxString> MainFrame::ConfirmSavePath(const wxString& path, const wxString& chosen)
+{
     if (path == chosen || !wxFileExists(path))
         return path;
     const wxFileName file(path);
@@ -121,9 +125,9 @@ void MainFrame::OnQuit(wxCommandEvent& /*event*/)
 
 void MainFrame::OnClose(wxCloseEvent& event)
 {
-    // Unsaved changes of the catalogue are asked about first; the children go with
+    // Unsaved changes of the catalogue and the meal are asked about first; the children go with
     // the frame.
-    if (event.CanVeto() && !MayDropCatalogueChanges())
+    if (event.CanVeto() && !MayDropUnsavedWork())
     {
         event.Veto();
         return;
@@ -259,9 +263,9 @@ void MainFrame::OnLanguageSpanish(wxCommandEvent& /*event*/)
 
 void MainFrame::OnPrintPreview(wxCommandEvent& /*event*/)
 {
-    // No meal file names the meal yet: the title line calls it the meal balance.
+    // The meal file names the meal; without one the title line calls it the meal balance.
     const wxString titleLine =
-        PrintTitleLine(wxString(), m_currentFileName, wxDateTime::Today());
+        PrintTitleLine(m_mealFileName, m_currentFileName, wxDateTime::Today());
     // "Liste 1" is shown; "Liste 2" is the one printed from the preview.
     ShowPrintPreview(this, new GraphPrintout("Liste 1", *m_triangle, titleLine),
                      new GraphPrintout("Liste 2", *m_triangle, titleLine), *m_printData,

@@ -55,11 +55,7 @@ bool MainFrame::WriteCatalogue()
 
 bool MainFrame::CurrentFileChangedOnDisk() const
 {
-    // A file removed since is not asked about: writing it again loses nothing.
-    if (!m_currentFileStamp)
-        return false;
-    const std::optional<FileStamp> now = StampOfFile(FoodFilePath());
-    return now && *now != *m_currentFileStamp;
+    return FileChangedSince(FoodFilePath(), m_currentFileStamp);
 }
 
 void MainFrame::SaveFoodFile(wxCommandEvent& /*event*/)

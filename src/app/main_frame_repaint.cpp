@@ -89,7 +89,8 @@ void MainFrame::OnSize(wxSizeEvent& /*event*/)
 
 void MainFrame::ShowTitle()
 {
-    const wxString title = MainWindowTitle(m_currentFileName, CatalogueHasUnsavedChanges());
+    const wxString title = MainWindowTitle(m_currentFileName, CatalogueHasUnsavedChanges(), m_mealFileName,
+                                           MealDiffersFromFile());
     if (GetTitle() != title)
         SetTitle(title);
 }

@@ -17,12 +17,12 @@ bool ProjetdeBaseApp::OnInit()
     SetAppName("sapidora");
     MainFrame* frame = new MainFrame();
     frame->Show(true);
-    // A food file named on the command line (the desktop passes one this way) is
-    // opened once the window is up, as "Ouvrir" would open it.
+    // A food file or a meal file named on the command line (the desktop passes one
+    // this way) is opened once the window is up, as its "Ouvrir" command would.
     if (argc > 1)
     {
         const wxString path = argv[1];
-        frame->CallAfter([frame, path] { frame->OpenFoodFile(path); });
+        frame->CallAfter([frame, path] { frame->OpenFileOfCommandLine(path); });
     }
     return true;
 }

@@ -393,9 +393,9 @@ void BilanRepas::OnPrintPreview(wxCommandEvent& /*event*/)
     dialogData.SetMaxPage(3);
     dialogData.EnablePageNumbers(true);
     const int group = ChosenGroup();
-    // No meal file names the meal yet: the title line calls it the meal balance.
+    // The meal file names the meal; without one the title line calls it the meal balance.
     const wxString titleLine =
-        PrintTitleLine(wxString(), m_currentFileName, wxDateTime::Today(),
+        PrintTitleLine(mealFileName ? *mealFileName : wxString(), m_currentFileName, wxDateTime::Today(),
                        showsCatalogue ? PrintedTable::Catalogue : PrintedTable::Meal);
     // "Liste 1" is shown; "Liste 2" is the one printed from the preview.
     ShowPrintPreview(this, new BilanPrintout("Liste 1", *table, group, titleLine),

@@ -30,6 +30,9 @@ public:
     BilanRepas(wxWindow* parent, wxWindowID id, const wxString& currentFileName);
     ~BilanRepas() override;
 
+    /// The main window's meal file name (empty while the meal has none), which the
+    /// printed title line names; not owned, nullptr for none.
+    const wxString* mealFileName = nullptr;
     /// The table listed (the meal or the catalogue); not owned.
     FoodTable* table = nullptr;
     bool showsCatalogue = false;

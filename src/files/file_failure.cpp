@@ -99,6 +99,34 @@ std::optional<FileStamp> StampOfFile(const wxString& path)
     return StampOf(st);
 }
 
+bool FileChangedSince(const wxString& path, const std::optional<FileStamp>& stamp)
+{
+    if (!stamp)
+        return false;
+    const std::optional<FileStamp> now = StampOfFile(path);
+    return now && *now != *stamp;
+}
+
+FileFailureText DescribeMealFileFailure(const FileFailure& failure, const wxString& retryFrench)
+{
+    const bool reading = failure.kind == FileFailureKind::Read;
+    FileFailureText text;
+    text.headline = reading ? T(L"Le repas n'a pas pu \u00EAtre lu.")
+                            : T(L"Le repas n'a pas pu \u00EAtre enregistr\u00E9.");
+    text.details = failure.path;
+    const wxString reason = Reason(failure, reading);
+    if (!reason.empty())
+        text.details += "\n" + reason;
+    if (reading)
+        text.details += "\n" + wxString::Format(T(L"Choisissez un autre fichier avec \u00AB %s \u00BB."),
+                                                T(retryFrench));
+    else
+        text.details += "\n" + wxString::Format(T(L"Choisissez \u00AB %s \u00BB pour enregistrer le "
+                                                  L"repas ailleurs."),
+                                                T("Enregistrer le repas sous..."));
+    return text;
+}
+
 FileFailureText DescribeFileFailure(const FileFailure& failure)
 {
     const bool reading =

@@ -45,6 +45,11 @@ std::optional<FileStamp> StampOfOpenFile(int fd);
 /// cannot be looked at).
 std::optional<FileStamp> StampOfFile(const wxString& path);
 
+/// Whether the file at path is no longer what stamp says it was when it was read or
+/// written: another program, or another copy of this one, wrote it since. False when
+/// stamp is unknown or the file is gone (writing it again loses nothing).
+bool FileChangedSince(const wxString& path, const std::optional<FileStamp>& stamp);
+
 /// A failure as the program tells it, in the current language: a short headline, and
 /// the details (the file, what happened in plain words, what the user can do).
 struct FileFailureText
@@ -53,3 +58,7 @@ struct FileFailureText
     wxString details;
 };
 FileFailureText DescribeFileFailure(const FileFailure& failure);
+/// The same for a meal file. retryFrench: the French text of the command that reads
+/// another file ("Ouvrir un repas...", "Ajouter un repas..."), named after a failed
+/// reading; a failed writing names "Enregistrer le repas sous...".
+FileFailureText DescribeMealFileFailure(const FileFailure& failure, const wxString& retryFrench);

@@ -373,12 +373,17 @@ std::optional<FoodFileLayout> ReadFoodFile(const wxString& path, FoodTable& tabl
 
 wxString WithFoodFileExtension(const wxString& path)
 {
+    return WithDefaultExtension(path, ".sapd");
+}
+
+wxString WithDefaultExtension(const wxString& path, const wxString& extension)
+{
     const size_t slash = path.rfind('/');
     const wxString name = slash == wxString::npos ? path : path.substr(slash + 1);
     // A leading dot makes a hidden name, not an extension.
     if (name.empty() || name.find('.', 1) != wxString::npos)
         return path;
-    return path + ".sapd";
+    return path + extension;
 }
 
 bool FoodFileMissing(const wxString& path)

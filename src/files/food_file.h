@@ -110,6 +110,9 @@ std::optional<FoodFileLayout> ReadFoodFile(const wxString& path, FoodTable& tabl
 /// filter of "Ouvrir". A name with an extension (a dot after its first character) is
 /// kept as typed.
 wxString WithFoodFileExtension(const wxString& path);
+/// The same rule for any kind of file: extension (with its dot) added to a name typed
+/// without one.
+wxString WithDefaultExtension(const wxString& path, const wxString& extension);
 
 /// True when nothing at all exists at path (a dangling symbolic link counts as
 /// missing), so that a reader can tell an expected absence from a failure without

@@ -363,6 +363,11 @@ MealCsvRead ReadMealCsv(std::string_view bytes)
     return read;
 }
 
+wxString WithMealFileExtension(const wxString& path)
+{
+    return WithDefaultExtension(path, ".csv");
+}
+
 MealFile ReadMealFile(const wxString& path)
 {
     MealFile file;
@@ -397,6 +402,7 @@ MealFile ReadMealFile(const wxString& path)
         errno = error;
         return failed();
     }
+    file.outcome.stamp = StampOfOpenFile(fd);
     ::close(fd);
     MealCsvRead read = ReadMealCsv(bytes);
     if (read.problem.kind != MealProblemKind::None)
@@ -416,10 +422,14 @@ MealFileOutcome WriteMealFile(const wxString& path, const FoodTable& meal, Langu
     const std::string csv = MealCsv(meal, language);
     // The caller words the failure in the program's language.
     FileFailure failure;
-    if (!ReplaceFileContent(path, csv.data(), csv.size(), &failure))
+    FileStamp stamp;
+    if (!ReplaceFileContent(path, csv.data(), csv.size(), &failure, &stamp))
     {
         outcome.status = MealFileStatus::CannotWrite;
         outcome.error = failure.error != 0 ? failure.error : EIO;
+        outcome.failureKind = failure.kind;
+        return outcome;
     }
+    outcome.stamp = stamp;
     return outcome;
 }

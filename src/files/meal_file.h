@@ -6,6 +6,7 @@
 // line per food the meal balance lists and the values of its quantity in the meal.
 // Unlike a food file, a meal keeps names of any length and in any characters.
 
+#include "files/file_failure.h"
 #include "files/food_csv.h"
 #include "files/food_csv_vocabulary.h"
 #include "i18n/translation_dictionary.h"
@@ -15,6 +16,7 @@
 
 #include <cstddef>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -106,8 +108,14 @@ struct MealFileOutcome
 {
     MealFileStatus status = MealFileStatus::Done;
     int error = 0;       ///< CannotRead, CannotWrite: the system's error number (errno)
+    /// CannotRead, CannotWrite: what failed, as a food file's failure says it (Read; or
+    /// Write, NotRegularFile, ForeignLink, ForeignFile), for the same words.
+    FileFailureKind failureKind = FileFailureKind::Read;
     wxString path;       ///< the file, as given
     MealProblem problem; ///< NotAMeal: why
+    /// Done: what the file was when it was read or once written, for the guard against
+    /// a file changed on disk since (FileChangedSince).
+    std::optional<FileStamp> stamp;
 };
 
 struct MealFile
@@ -115,6 +123,10 @@ struct MealFile
     FoodTable meal; ///< empty unless the outcome is Done
     MealFileOutcome outcome;
 };
+
+/// The path a meal is saved under when its name was typed without an extension:
+/// ".csv" added (WithDefaultExtension).
+wxString WithMealFileExtension(const wxString& path);
 
 /// Reads the meal file at path. A file that is no text (a picture, a food file) is
 /// judged from its first bytes, before the rest is read. Nothing is logged.

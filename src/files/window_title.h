@@ -3,8 +3,10 @@
 
 #include <wx/string.h>
 
-/// The main window's title, which names the file "Enregistrer" writes: the food
-/// file's name, marked with "*" while the catalogue holds changes the file lacks,
-/// then the program's name ("*defaut.sapd – Sapidora"). Without a file name, the
+/// The main window's title, which names the files the save commands write: the meal
+/// file's name when there is one, then the food file's name, each marked with "*"
+/// while what it holds differs from what is shown, then the program's name
+/// ("*lundi midi.csv – *defaut.sapd – Sapidora"). Without a food file name, the
 /// program's name alone.
-wxString MainWindowTitle(const wxString& foodFileName, bool catalogueUnsaved);
+wxString MainWindowTitle(const wxString& foodFileName, bool catalogueUnsaved,
+                         const wxString& mealFileName = wxString(), bool mealUnsaved = false);

@@ -2,6 +2,7 @@
 #include "model/composition.h"
 
 #include "model/adjust.h"
+#include "model/meals.h"
 #include "model/nutrients.h"
 
 #include <cmath>
@@ -177,6 +178,27 @@ bool UndoPurge(MealComposition& c)
     c.now = std::move(*c.beforePurge);
     c.beforePurge.reset();
     return true;
+}
+
+void ReplaceMeal(MealComposition& c, FoodTable meal)
+{
+    MealState& s = c.now;
+    s.meal = std::move(meal); // assigned: windows keep the address of the meal
+    s.current = FoodEntry();
+    // Summed from the meal itself, as RemoveCurrentFood does: nothing of the meal that
+    // was there stays in the totals.
+    s.total = GroupSum(s.meal, 7);
+    s.withoutCurrent = s.total;
+    s.atSelection = s.total;
+    s.mode = CompositionMode::Choosing;
+    c.beforePurge.reset();
+}
+
+void AddToMeal(MealComposition& c, const FoodTable& added)
+{
+    FoodTable meal = c.now.meal;
+    AddMeal(meal, added);
+    ReplaceMeal(c, std::move(meal));
 }
 
 std::optional<float> ParseTypedQuantity(const wxString& text)

@@ -100,6 +100,14 @@ bool CanUndoPurge(const MealComposition& c);
 /// last purge.
 bool UndoPurge(MealComposition& c);
 
+/// Makes meal the meal being composed, as opening a meal file does: no current food,
+/// choosing mode, the meal total (and the meal at selection and without the current
+/// food) the sum of the meal; a purge can no longer be undone.
+void ReplaceMeal(MealComposition& c, FoodTable meal);
+/// Adds the foods of added to the meal being composed (AddMeal: the same food twice
+/// adds its quantities), as adding a meal file does; then as ReplaceMeal.
+void AddToMeal(MealComposition& c, const FoodTable& added);
+
 /// The largest quantity a user may type, in grams.
 constexpr float kLargestTypedQuantity = 10000.0f;
 /// A quantity typed by the user: grams from 0 to kLargestTypedQuantity, with a

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/meals.h"
 
+#include "balance/balance_text.h"
 #include "model/food_table.h"
 #include "model/nutrients.h"
 
@@ -42,6 +43,34 @@ void AddMeal(FoodTable& meal, const FoodTable& added)
         own->fat += more.fat;
         own->quantity += more.quantity;
     }
+}
+
+namespace
+{
+// The next food a meal file would hold, from it on.
+FoodTable::const_iterator NextListed(FoodTable::const_iterator it, FoodTable::const_iterator end)
+{
+    while (it != end && !IsListedFood(it.Values(), kAllGroups))
+        ++it;
+    return it;
+}
+} // namespace
+
+bool SameListedFoods(const FoodTable& a, const FoodTable& b)
+{
+    auto i = NextListed(a.begin(), a.end());
+    auto j = NextListed(b.begin(), b.end());
+    for (; i != a.end() && j != b.end(); i = NextListed(++i, a.end()), j = NextListed(++j, b.end()))
+    {
+        if (i.Name() != j.Name() || i.Values() != j.Values())
+            return false;
+    }
+    return i == a.end() && j == b.end();
+}
+
+bool ListsAnyFood(const FoodTable& meal)
+{
+    return NextListed(meal.begin(), meal.end()) != meal.end();
 }
 
 FoodEntry PerHundredGrams(const FoodEntry& food)

@@ -19,6 +19,14 @@ class FoodTable;
 /// values, and so does a food of meal without a quantity above 0 (just chosen).
 void AddMeal(FoodTable& meal, const FoodTable& added);
 
+/// Whether two meals list the same foods with the same values, bit for bit, as their
+/// meal files would hold them: only the foods above 0.1 g count (a food chosen but not
+/// given a quantity is in neither file).
+bool SameListedFoods(const FoodTable& a, const FoodTable& b);
+/// Whether the meal lists any food (above 0.1 g): a meal that lists none has nothing
+/// to lose.
+bool ListsAnyFood(const FoodTable& meal);
+
 /// A food of a meal at 100 g: its values per 100 g, rescaled as SetQuantity rescales
 /// (a food of no quantity is taken as 0.001 g).
 FoodEntry PerHundredGrams(const FoodEntry& food);

@@ -31,10 +31,11 @@ struct Case
 // rows of the list of matching names; the twelve months, the page counter and the meal
 // total of the printouts, and the food editor's percent label; the messages that say
 // what failed with a file, what was not kept and what to do; the command and dialog
-// that make a food of the meal, with their refusals.
+// that make a food of the meal, with their refusals; the meal files' commands, and what
+// is told of a meal read or saved.
 TEST_F(DictionaryTest, HasEveryRowOnce)
 {
-    EXPECT_EQ(dict.size(), 138u);
+    EXPECT_EQ(dict.size(), 176u);
 }
 
 // A window is relabelled by mapping each shown text back to its row: a text that an
@@ -69,6 +70,44 @@ TEST_F(DictionaryTest, AddedRowsRelabelToThemselves)
         L"Le poids du plat doit \u00EAtre un nombre de grammes au-dessus de 0.",
         L"Un plat si l\u00E9ger contiendrait plus de 100 g de nutriments dans 100 g : "
         L"il doit peser au moins %s g.",
+        L"Ouvrir un repas...",
+        L"Ajouter un repas...",
+        L"Enregistrer le repas",
+        L"Enregistrer le repas sous...",
+        L"Repas",
+        L"repas.csv",
+        L"Le repas n'a pas pu \u00EAtre lu.",
+        L"Le repas n'a pas pu \u00EAtre enregistr\u00E9.",
+        L"Choisissez \u00AB %s \u00BB pour enregistrer le repas ailleurs.",
+        L"Ce fichier n'est pas un repas : il n'a pas \u00E9t\u00E9 lu.",
+        L"Ce n'est pas un texte (une image, une archive ?).",
+        L"C'est un fichier d'aliments : ouvrez-le avec \u00AB %s \u00BB.",
+        L"Le fichier est vide.",
+        L"Il manque la colonne %s.",
+        L"Il manque les colonnes %s.",
+        L"La colonne %s figure deux fois.",
+        L"Les guillemets ne vont pas par paires.",
+        L"La ligne n'a pas autant de champs que l'en-t\u00EAte.",
+        L"Un aliment n'a pas de nom.",
+        L"Un aliment n'a pas de groupe.",
+        L"\u00AB %s \u00BB n'est ni un code ni un nom de groupe.",
+        L"La colonne %s n'a pas de valeur.",
+        L"\u00AB %s \u00BB n'est pas un nombre (colonne %s).",
+        L"\u00AB %s \u00BB est un nombre trop grand (colonne %s).",
+        L"\u00AB %s \u00BB est n\u00E9gatif (colonne %s).",
+        L"La quantit\u00E9 \u00AB %s \u00BB n'est pas sup\u00E9rieure \u00E0 0 g.",
+        L"Les glucides, protides et lipides d\u00E9passent la quantit\u00E9.",
+        L"Ligne %d : %s",
+        L"Un repas est un tableau CSV aux colonnes %s, tel que \u00AB %s \u00BB l'enregistre.",
+        L"Le repas garde les valeurs de ses aliments, qui ne sont pas toutes celles des aliments disponibles.",
+        L"Aliments absents des aliments disponibles :",
+        L"Aliments que les aliments disponibles ont avec d'autres valeurs :",
+        L"Le repas a \u00E9t\u00E9 modifi\u00E9. Enregistrer les modifications ?",
+        L"Les aliments et le repas ont \u00E9t\u00E9 modifi\u00E9s. Enregistrer les modifications ?",
+        L"Sinon, elles seront perdues.",
+        L"Repas : ",
+        L"Le repas a \u00E9t\u00E9 modifi\u00E9 sur le disque depuis qu'il a \u00E9t\u00E9 lu ou enregistr\u00E9.",
+        L"L'\u00E9craser remplacerait ces modifications par le repas affich\u00E9 ici.",
     };
     const Language languages[] = {kFrench, kEnglish, kSpanish};
     for (const wchar_t* french : added)

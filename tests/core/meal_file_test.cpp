@@ -363,3 +363,64 @@ TEST_F(MealFileOnDisk, ALargePictureIsRefusedAtOnce)
     EXPECT_EQ(read.outcome.status, MealFileStatus::NotAMeal);
     EXPECT_EQ(read.outcome.problem.kind, MealProblemKind::NotText);
 }
+
+// What the guard against a file changed on disk needs: the stamp of the file as read
+// and as written, which another writing of the file changes.
+TEST_F(MealFileOnDisk, ReadingAndWritingGiveTheFilesStamp)
+{
+    const wxString path = PathOf("repas.csv");
+    const FoodTable meal = TableOf({FoodEntry(L"Pomme", 17.4f, 0.45f, 0.3f, 150, 4)});
+    const MealFileOutcome written = WriteMealFile(path, meal, kFrench);
+    ASSERT_EQ(written.status, MealFileStatus::Done);
+    ASSERT_TRUE(written.stamp);
+    EXPECT_EQ(written.stamp, StampOfFile(path));
+    EXPECT_FALSE(FileChangedSince(path, written.stamp));
+
+    const MealFile read = ReadMealFile(path);
+    EXPECT_EQ(read.outcome.stamp, written.stamp);
+
+    // A spreadsheet saves it again.
+    std::ofstream(m_temp.Path() + "/repas.csv", std::ios::app) << "Poire,4,,10,0.4,0.1,100\r\n";
+    EXPECT_TRUE(FileChangedSince(path, read.outcome.stamp));
+    // Gone, or never read: nothing to lose by writing it.
+    EXPECT_FALSE(FileChangedSince(path, std::nullopt));
+    EXPECT_FALSE(FileChangedSince(PathOf("absent.csv"), written.stamp));
+}
+
+// A failed writing says what failed in the words of a food file's failures.
+TEST_F(MealFileOnDisk, AFailedWritingSaysWhatFailed)
+{
+    const FoodTable meal = TableOf({FoodEntry(L"Pomme", 17.4f, 0.45f, 0.3f, 150, 4)});
+    const struct
+    {
+        const char* file;
+        FileFailureKind kind;
+    } cases[] = {
+        {"absent/repas.csv", FileFailureKind::Write},
+        {".", FileFailureKind::NotRegularFile},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.file);
+        const MealFileOutcome outcome = WriteMealFile(PathOf(c.file), meal, kFrench);
+        EXPECT_EQ(outcome.status, MealFileStatus::CannotWrite);
+        EXPECT_EQ(outcome.failureKind, c.kind);
+        EXPECT_FALSE(outcome.stamp);
+    }
+}
+
+TEST(MealFile, ANameTypedWithoutExtensionGetsCsv)
+{
+    const struct
+    {
+        const char* typed;
+        const char* path;
+    } cases[] = {
+        {"/m/lundi", "/m/lundi.csv"},
+        {"/m/lundi.csv", "/m/lundi.csv"},
+        {"/m/lundi.txt", "/m/lundi.txt"},
+        {"/m.d/.repas", "/m.d/.repas.csv"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WithMealFileExtension(c.typed), c.path) << c.typed;
+}

@@ -154,6 +154,8 @@ TEST_F(MainFrameTest, EveryWindowOpensAndTheProgramQuits)
         EXPECT_TRUE(WaitFor(window.name, window.shown));
         Paint();
     }
+    // The meal composed above is kept in a file, so that quitting asks nothing.
+    ASSERT_TRUE(frame->SaveMealTo(DataFile("repas.csv")));
     // Quit as the menu does: the frame and every window it owns go, the preview and
     // the help window with it, so that nothing keeps the process alive.
     Command(MainIds().quit);
