@@ -176,16 +176,16 @@ int Count(const benchmark::State& state)
     return static_cast<int>(state.range(0));
 }
 
-// "Aliments disponibles" chosen in the menu, the window closed before.
+// "Aliments disponibles" chosen in the menu for the first time since the start: a
+// program of its own for each repetition (a window closed and opened again keeps
+// its text, and shows it at no cost).
 void BM_OpenListing(benchmark::State& state)
 {
+    g_program.reset();
     Program& p = ProgramWith(Count(state));
     for (auto _ : state)
-    {
         state.SetIterationTime(CpuUntilIdle([&p] { p.OpenListing(); }));
-        p.CloseListing();
-        RunUntilIdle();
-    }
+    g_program.reset();
 }
 
 // The editor closed after one change, the listing of every group open (1) or not (0).
@@ -280,7 +280,7 @@ void Common(benchmark::internal::Benchmark* b)
     b->UseManualTime()
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1)
-        ->Repetitions(5)
+        ->Repetitions(3)
         ->ReportAggregatesOnly(true);
 }
 
