@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <string>
 
 namespace
 {
@@ -36,15 +37,25 @@ bool AppendTenths(wxString& out, int width, bool zeroPad, float value)
         digits[length++] = static_cast<char>('0' + n % 10);
         n /= 10;
     } while (n > 0);
+    // Put together, then appended at once: a listing appends hundreds of thousands.
     const int used = length + (negative ? 1 : 0);
+    const int padding = std::max(0, width - used);
+    wchar_t field[64];
+    int size = 0;
     if (!zeroPad)
-        out.append(static_cast<size_t>(std::max(0, width - used)), ' ');
+        size = std::max(0, std::min(padding, 16)); // no format of the balance pads more
+    std::fill(field, field + size, L' ');
     if (negative)
-        out.append(1, '-');
+        field[size++] = L'-';
     if (zeroPad)
-        out.append(static_cast<size_t>(std::max(0, width - used)), '0');
+    {
+        const int zeros = std::min(padding, 16);
+        std::fill(field + size, field + size + zeros, L'0');
+        size += zeros;
+    }
     while (length > 0)
-        out.append(1, digits[--length]);
+        field[size++] = static_cast<wchar_t>(digits[--length]);
+    out.append(field, static_cast<size_t>(size));
     return true;
 }
 
@@ -191,27 +202,35 @@ class FieldWidths
 public:
     explicit FieldWidths(const TextWidth& width) : m_width(width) {}
 
-    int operator()(const wxString& field)
+    int operator()(const wxString& field) { return Measure(field.begin(), field.end()); }
+
+    // The field text[first, last), without a copy of its own: a large catalogue's
+    // listing has hundreds of thousands of them.
+    int Measure(wxString::const_iterator first, wxString::const_iterator last)
     {
-        wxString shape = field;
+        m_key.clear();
         bool number = true;
-        for (wxString::iterator c = shape.begin(); c != shape.end() && number; ++c)
+        for (wxString::const_iterator c = first; c != last; ++c)
         {
-            if (*c >= '0' && *c <= '9')
-                *c = '0';
-            else
-                number = *c == '.' || *c == '-' || *c == ' ';
+            const wchar_t code = static_cast<wchar_t>((*c).GetValue());
+            m_key.push_back(code);
+            number = number && ((code >= '0' && code <= '9') || code == '.' || code == '-' ||
+                                code == ' ');
         }
-        const wxString& key = number ? shape : field;
-        auto found = m_measured.find(key);
+        if (number)
+            std::replace_if(
+                m_key.begin(), m_key.end(), [](wchar_t code) { return code >= '0' && code <= '9'; },
+                L'0');
+        auto found = m_measured.find(m_key);
         if (found == m_measured.end())
-            found = m_measured.emplace(key, m_width(key)).first;
+            found = m_measured.emplace(m_key, m_width(wxString(m_key))).first;
         return found->second;
     }
 
 private:
     const TextWidth& m_width;
-    std::map<wxString, int> m_measured;
+    std::wstring m_key;
+    std::map<std::wstring, int> m_measured;
 };
 
 // The widest entry of each of the first four columns that a tab follows, over the
@@ -235,7 +254,9 @@ std::array<int, 4> WidestColumns(const wxString& text, size_t from, size_t to, b
                 break; // the line's last field: nothing to align after it
             if (column > 0 || firstColumn)
                 widest[column] = std::max(
-                    widest[column], widthOf(text.substr(fieldStart, fieldEnd - fieldStart)));
+                    widest[column],
+                    widthOf.Measure(text.begin() + static_cast<std::ptrdiff_t>(fieldStart),
+                                    text.begin() + static_cast<std::ptrdiff_t>(fieldEnd)));
             fieldStart = fieldEnd + 1;
         }
         lineStart = lineEnd + 1;
@@ -328,6 +349,47 @@ wxString AlignedHeaderLine(const wxString& header, const std::vector<int>& stops
             line.erase(firstEnd, 1);
     }
     return line;
+}
+
+std::vector<ShownLine> ShownLines(const wxString& text, std::size_t from, std::size_t to)
+{
+    std::vector<ShownLine> lines;
+    to = std::min(to, text.length());
+    // FNV-1a over the characters' codes.
+    constexpr std::uint64_t kOffset = 14695981039346656037ULL;
+    constexpr std::uint64_t kPrime = 1099511628211ULL;
+    ShownLine line{kOffset, 0};
+    if (from >= to)
+        return lines;
+    const wxString::const_iterator end = text.begin() + static_cast<std::ptrdiff_t>(to);
+    for (wxString::const_iterator c = text.begin() + static_cast<std::ptrdiff_t>(from); c != end;
+         ++c)
+    {
+        const wxUniChar::value_type code = (*c).GetValue();
+        line.hash = (line.hash ^ static_cast<std::uint64_t>(code)) * kPrime;
+        ++line.length;
+        if (code == '\n')
+        {
+            lines.push_back(line);
+            line = ShownLine{kOffset, 0};
+        }
+    }
+    if (line.length > 0)
+        lines.push_back(line);
+    return lines;
+}
+
+LineChange ChangedLines(const std::vector<ShownLine>& before, const std::vector<ShownLine>& after)
+{
+    const std::size_t shorter = std::min(before.size(), after.size());
+    std::size_t head = 0;
+    while (head < shorter && before[head] == after[head])
+        ++head;
+    std::size_t tail = 0;
+    while (tail < shorter - head &&
+           before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    return LineChange{head, before.size() - head - tail, after.size() - head - tail};
 }
 
 wxString PercentBasisLabelText()

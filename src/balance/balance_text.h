@@ -3,6 +3,7 @@
 
 #include <wx/string.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -82,6 +83,35 @@ BalanceTabStops ComputeBalanceTabStops(const wxString& text, size_t blockStart, 
 /// width measures in the font the line is shown in.
 wxString AlignedHeaderLine(const wxString& header, const std::vector<int>& stops,
                            int available, const TextWidth& width);
+
+/// One line of a text shown before (its '\n' included), told from another by its
+/// length and a hash of its characters: a refresh compares the lines it would show
+/// with those it showed, without keeping the old text.
+struct ShownLine
+{
+    std::uint64_t hash = 0;
+    std::size_t length = 0;
+    bool operator==(const ShownLine& other) const
+    {
+        return hash == other.hash && length == other.length;
+    }
+    bool operator!=(const ShownLine& other) const { return !(*this == other); }
+};
+
+/// The lines of text[from, to), the last one without a '\n' if the text ends so.
+std::vector<ShownLine> ShownLines(const wxString& text, std::size_t from, std::size_t to);
+
+/// The lines to replace to turn before into after: the run that follows the lines
+/// both begin with and precedes the lines both end with. Nothing to replace when
+/// removed and inserted are both 0.
+struct LineChange
+{
+    std::size_t first = 0;    // index of the first line replaced, in both
+    std::size_t removed = 0;  // lines of before replaced
+    std::size_t inserted = 0; // lines of after put in their place
+};
+LineChange ChangedLines(const std::vector<ShownLine>& before,
+                        const std::vector<ShownLine>& after);
 
 /// printf-style formatting of one float, quicker than wxString::Format for long
 /// listings.

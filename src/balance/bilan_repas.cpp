@@ -260,12 +260,22 @@ void BilanRepas::BuildBalanceText()
     }
     PlaceHeaderLine();
 
-    // One append takes the default style (red) and is far quicker than a line at a
-    // time.
-    m_text->Clear();
-    m_text->AppendText(text);
-    if (stops.block != stops.listing)
-        SetTabStopsFrom(m_text, static_cast<long>(blockStart), stops.block);
+    std::vector<ShownLine> listing = ShownLines(text, 0, blockStart);
+    std::vector<ShownLine> block = ShownLines(text, blockStart, text.length());
+    if (!m_shownListing.empty())
+        ReplaceChangedLines(text, blockStart, listing, block, stops);
+    else
+    {
+        // One append takes the default style (red) and is far quicker than a line at
+        // a time.
+        m_text->Clear();
+        m_text->AppendText(text);
+        if (stops.block != stops.listing)
+            SetTabStopsFrom(m_text, static_cast<long>(blockStart), stops.block);
+    }
+    m_shownListing = std::move(listing);
+    m_shownBlock = std::move(block);
+    m_blockTabStops = stops.block;
     m_text->SetInsertionPoint(1);
     // Appending scrolled to the end of the last line, which may be wider than the
     // area: back to the start of the lines and to the first line.
@@ -274,6 +284,48 @@ void BilanRepas::BuildBalanceText()
     const FoodEntry totals = GroupSum(*table, group);
     m_totalsLabel->SetLabel(TotalsLabelText(totals));
     m_percentagesLabel->SetLabel(PercentagesLabelText(totals));
+}
+
+namespace
+{
+size_t LengthOf(std::vector<ShownLine>::const_iterator first,
+                std::vector<ShownLine>::const_iterator last)
+{
+    size_t length = 0;
+    for (; first != last; ++first)
+        length += first->length;
+    return length;
+}
+} // namespace
+
+void BilanRepas::ReplaceChangedLines(const wxString& text, size_t blockStart,
+                                     const std::vector<ShownLine>& listing,
+                                     const std::vector<ShownLine>& block,
+                                     const BalanceTabStops& stops)
+{
+    // The block first: what changes after the listing leaves the listing's
+    // positions as they are.
+    const size_t shownBlockStart = LengthOf(m_shownListing.begin(), m_shownListing.end());
+    if (block != m_shownBlock || stops.block != m_blockTabStops)
+    {
+        const long from = static_cast<long>(shownBlockStart);
+        m_text->Replace(from, m_text->GetLastPosition(), text.substr(blockStart));
+        if (stops.block != stops.listing)
+            SetTabStopsFrom(m_text, from, stops.block);
+    }
+    const LineChange change = ChangedLines(m_shownListing, listing);
+    if (change.removed == 0 && change.inserted == 0)
+        return;
+    const auto first = static_cast<std::ptrdiff_t>(change.first);
+    const size_t from = LengthOf(listing.begin(), listing.begin() + first);
+    const size_t removed = LengthOf(m_shownListing.begin() + first,
+                                    m_shownListing.begin() + first +
+                                        static_cast<std::ptrdiff_t>(change.removed));
+    const size_t inserted =
+        LengthOf(listing.begin() + first,
+                 listing.begin() + first + static_cast<std::ptrdiff_t>(change.inserted));
+    m_text->Replace(static_cast<long>(from), static_cast<long>(from + removed),
+                    text.substr(from, inserted));
 }
 
 void BilanRepas::AppendGroupBalance(wxString& text)

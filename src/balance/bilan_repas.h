@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "balance/balance_text.h"
+
 #include <wx/frame.h>
 #include <wx/string.h>
 
@@ -76,6 +78,11 @@ private:
     void PlaceLabelsByTheirTexts();
     void PlaceHeaderLine();
     void RelabelGroupList();
+    /// Puts into the text area the lines of text (its group block from blockStart on)
+    /// that differ from those it shows.
+    void ReplaceChangedLines(const wxString& text, size_t blockStart,
+                             const std::vector<ShownLine>& listing,
+                             const std::vector<ShownLine>& block, const BalanceTabStops& stops);
 
     const wxString& m_currentFileName;
     wxComboBox* m_groupList = nullptr;
@@ -89,6 +96,11 @@ private:
     wxStaticText* m_basisLabel = nullptr;
     std::unique_ptr<wxPrintData> m_printData;
     std::vector<int> m_tabStops; // the listing's (the foods' lines), in pixels
+    std::vector<int> m_blockTabStops; // the group block's
+    // The lines the text area shows, to refresh only those that change: with a
+    // large catalogue, giving the toolkit the whole text again costs seconds.
+    std::vector<ShownLine> m_shownListing;
+    std::vector<ShownLine> m_shownBlock;
 
     wxDECLARE_EVENT_TABLE();
 };

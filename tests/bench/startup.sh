@@ -7,9 +7,12 @@
 # program had used by then (all its threads), which a busy machine disturbs much
 # less. Programs are interleaved run by run, so that a busy moment spreads over all
 # of them; the median of each is printed with its ratios to the bare frame and to
-# the first size, and the CPU used until the program is idle. Then the cost of
-# Enter in the food chooser (bench_main_window) with 100 and 10,000 foods, and the
-# three targets against their floors.
+# the first size, the CPU used until the program is idle, when it became idle and
+# its resident memory then. Then the cost of Enter in the food chooser
+# (bench_main_window) with 100 and 10,000 foods, and the targets against their
+# floors: a size of 1,000,000 foods or more is held to being idle within 4 times the
+# default start's time and to 250 MB, smaller ones to 1.5 times the default start.
+# Exits with 1 when a target of this build is missed.
 #   tests/run-under-xvfb.sh tests/bench/startup.sh BUILD_DIR [RUNS] [FOODS...]
 # FOODS defaults to "4 100000"; 4 is the size of the built-in default catalogue.
 # SAPIDORA_STARTUP_BEFORE=OTHER_BUILD_DIR times that build's program as well, at
@@ -111,19 +114,27 @@ time_once() {
     fi
   done
   idle=$cpu
+  idle_at=$elapsed
   for _ in $(seq 1 400); do
     [ -n "$elapsed" ] || break
     sleep 0.05
     now=$(cpu_ms "$pid")
-    if [ $((now - idle)) -le 1 ]; then quiet=$((quiet + 1)); else quiet=0; fi
+    if [ $((now - idle)) -le 1 ]; then
+      quiet=$((quiet + 1))
+    else
+      quiet=0
+      idle_at=$((($(date +%s%N) - start) / 1000000))
+    fi
     idle=$now
     [ $quiet -lt 4 ] || break
   done
+  # Resident memory once idle, in kB.
+  rss=$(awk '/^VmRSS:/ { print $2 }' /proc/"$pid"/status 2>/dev/null || echo 0)
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   running=""
   [ -n "$elapsed" ] || { echo "no window from $what" >&2; exit 1; }
-  echo "$elapsed $cpu $idle"
+  echo "$elapsed $cpu $idle $idle_at ${rss:-0}"
 }
 
 programs=(bare "${labels[@]}")
@@ -145,31 +156,36 @@ enter_times "$build" "$work/enter.json"
 
 python3 - "$work/times" "$work/enter.json" "$work/enter-before.json" "${programs[@]}" <<'PY'
 import json, statistics, sys
-wall, cpu, idle = {}, {}, {}
+wall, cpu, idle, idle_at, rss = {}, {}, {}, {}, {}
 for line in open(sys.argv[1]):
-    p, w, c, i = line.split()
+    p, w, c, i, t, r = line.split()
     wall.setdefault(p, []).append(int(w))
     cpu.setdefault(p, []).append(int(c))
     idle.setdefault(p, []).append(int(i))
+    idle_at.setdefault(p, []).append(int(t))
+    rss.setdefault(p, []).append(int(r) / 1024.0)
 programs = sys.argv[4:]
 med = lambda d, p: statistics.median(d[p])
 # Each build's sizes, "" for this build and "before-" for the other one.
 builds = [""] + (["before-"] if any(p.startswith("before-") for p in programs) else [])
 sizes = [p for p in programs[1:] if not p.startswith("before-")]
 first = sizes[0]
-print("medians, ms       wall (min-max)    ratio to bare, to %s foods   CPU    ratio to bare, to %s foods   CPU until idle" % (first, first))
+print("medians, ms       wall (min-max)    ratio to bare, to %s foods   CPU    ratio to bare, to %s foods   CPU until idle  idle at   RSS at idle, MB" % (first, first))
 for p in programs:
     prefix = "before-" if p.startswith("before-") else ""
     base = prefix + first
     label = "bare frame" if p == "bare" else "%s%s foods" % ("before: " if prefix else "", p[len(prefix):])
     w = wall[p]
-    print("%-17s %5.0f (%4d-%5d)   %5.2f  %5.2f                  %5.0f  %5.2f  %5.2f                  %6.0f" % (
+    print("%-17s %5.0f (%4d-%5d)   %5.2f  %5.2f                  %5.0f  %5.2f  %5.2f                  %6.0f     %6.0f   %6.1f" % (
         label, med(wall, p), min(w), max(w), med(wall, p) / med(wall, "bare"),
         med(wall, p) / med(wall, base), med(cpu, p), med(cpu, p) / med(cpu, "bare"),
-        med(cpu, p) / med(cpu, base), med(idle, p)))
+        med(cpu, p) / med(cpu, base), med(idle, p), med(idle_at, p), med(rss, p)))
 
+missed = []
 def verdict(name, ratio, limit):
     print("%-54s %5.2f  (at most %.1f: %s)" % (name, ratio, limit, "met" if ratio <= limit else "MISSED"))
+    if ratio > limit:
+        missed.append(name)
 
 def enter_times(path):
     text = open(path).read()
@@ -190,10 +206,23 @@ for prefix, enter in zip(builds, sys.argv[2:4]):
     verdict(who + "default start / bare frame, CPU", med(cpu, base) / med(cpu, "bare"), 1.6)
     for n in sizes[1:]:
         p = prefix + n
+        if int(n) >= 1000000:
+            # A million foods: idle within 4 times the default start's time, and light.
+            verdict("%s%s foods / default start, time to idle" % (who, n),
+                    med(idle_at, p) / med(idle_at, base), 4.0)
+            print("%-54s %5.0f  (at most 250: %s)" % (who + n + " foods, MB resident at idle",
+                  med(rss, p), "met" if med(rss, p) <= 250 else "MISSED"))
+            if med(rss, p) > 250:
+                missed.append(who + n + " foods, resident memory")
+            continue
         verdict("%s%s foods / default start, wall" % (who, n), med(wall, p) / med(wall, base), 1.5)
         verdict("%s%s foods / default start, CPU" % (who, n), med(cpu, p) / med(cpu, base), 1.5)
+        verdict("%s%s foods / default start, CPU until idle" % (who, n),
+                med(idle, p) / med(idle, base), 1.5)
     times = enter_times(enter)
     if 100 in times and 10000 in times:
         print("%sEnter in the chooser, median: 100 foods %.3f ms, 10000 foods %.3f ms" % (who, times[100], times[10000]))
         verdict(who + "Enter, 10000 foods / 100 foods", times[10000] / times[100], 3.0)
+# The targets of "before" are told, not held against this build.
+sys.exit(1 if any(not m.startswith("before: ") for m in missed) else 0)
 PY

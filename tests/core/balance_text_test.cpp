@@ -231,3 +231,59 @@ TEST(AlignedHeaderLine, WordsOverTheirColumns)
         EXPECT_EQ(WordStarts(line), c.starts) << line.utf8_string();
     }
 }
+
+// A refresh replaces only the lines between those the old and the new text share at
+// their start and at their end; an edit anywhere is one run of lines.
+TEST(ChangedLines, KeepsTheLinesSharedAtBothEnds)
+{
+    struct Case
+    {
+        const char* name;
+        const wchar_t* before;
+        const wchar_t* after;
+        LineChange expected;
+    };
+    const Case cases[] = {
+        {"the same text", L"a\nb\nc\n", L"a\nb\nc\n", {3, 0, 0}},
+        {"a value changed inside", L"a\nb 1\nc\n", L"a\nb 2\nc\n", {1, 1, 1}},
+        {"a line added first", L"b\nc\n", L"a\nb\nc\n", {0, 0, 1}},
+        {"a line added last", L"a\nb\n", L"a\nb\nc\n", {2, 0, 1}},
+        {"a line removed inside", L"a\nb\nc\n", L"a\nc\n", {1, 1, 0}},
+        {"a name moved down", L"a\nb\nc\nd\n", L"a\nc\nd\nbb\n", {1, 3, 3}},
+        {"the same length, other letters", L"ab\n", L"ba\n", {0, 1, 1}},
+        {"everything replaced", L"a\nb\n", L"c\n", {0, 2, 1}},
+        {"from nothing", L"", L"a\n", {0, 0, 1}},
+        // The last line without its line break is a line of its own.
+        {"a last line without a break", L"a\nb", L"a\nb\n", {1, 1, 1}},
+        {"repeated lines", L"a\na\na\n", L"a\na\n", {2, 1, 0}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const wxString before(c.before);
+        const wxString after(c.after);
+        const LineChange change =
+            ChangedLines(ShownLines(before, 0, before.length()), ShownLines(after, 0, after.length()));
+        EXPECT_EQ(change.first, c.expected.first);
+        EXPECT_EQ(change.removed, c.expected.removed);
+        EXPECT_EQ(change.inserted, c.expected.inserted);
+    }
+}
+
+// A line is its characters and its break: lines that differ only past a short
+// prefix, by a character's code above 255, or by the break are told apart, and a part
+// of a text is read from its own start.
+TEST(ShownLines, TellsLinesByEveryCharacter)
+{
+    const wxString text = L"Pomme\t1.0\nPomme\t1.1\nP\u0153uf\nP\u00F6uf\nlast";
+    const std::vector<ShownLine> lines = ShownLines(text, 0, text.length());
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_NE(lines[0], lines[1]);
+    EXPECT_NE(lines[2], lines[3]);
+    EXPECT_EQ(lines[0].length, 10u);
+    EXPECT_EQ(lines[4].length, 4u);
+    const std::vector<ShownLine> part = ShownLines(text, 10, 20);
+    ASSERT_EQ(part.size(), 1u);
+    EXPECT_EQ(part[0], lines[1]);
+    EXPECT_TRUE(ShownLines(text, 5, 5).empty());
+}

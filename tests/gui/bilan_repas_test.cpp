@@ -2,6 +2,7 @@
 #include "main_frame_fixture.h"
 
 #include "app/identifiers.h"
+#include "balance/balance_text.h"
 #include "balance/bilan_repas.h"
 #include "editor/fiche_edition.h"
 #include "files/food_file.h"
@@ -336,6 +337,59 @@ TEST_F(BilanRepasTest, FollowsTheMainWindow)
     m_frame->Refresh(true);
     WaitForPaint();
     EXPECT_TRUE(Text().StartsWith("Fichier d'aliment : legumes.sapd\n")) << Text();
+}
+
+// A shown listing refreshed after a change gets only the lines that changed: after
+// each change its text is what a listing made anew would show, every line in red, the
+// view at its top.
+TEST_F(BilanRepasTest, RefreshedListingIsTheWholeListingAnew)
+{
+    struct Change
+    {
+        const char* name;
+        void (*apply)();
+    };
+    const Change changes[] = {
+        {"a value changed", [] { Catalogue().Find("Riz")->fat = 12.5f; }},
+        {"a food added first", [] { Catalogue().Insert("Abricot", NutrientValues{4, 9.0f, 1.0f, 0.0f, 100.0f}); }},
+        {"a food added last", [] { Catalogue().Insert("Zeste", NutrientValues{4, 16.0f, 1.5f, 0.3f, 100.0f}); }},
+        {"a food removed", [] { Catalogue().Erase("Riz"); }},
+        {"a food renamed", [] {
+             const NutrientValues values = *Catalogue().Find("Abricot");
+             Catalogue().Erase("Abricot");
+             Catalogue().Insert("Prune", values);
+         }},
+        {"a value wider than its column", [] { Catalogue().Find("Zeste")->carbohydrate = 987.5f; }},
+        {"every food out of the group", [] {
+             for (const wchar_t* name : {L"Prune", L"Zeste"})
+                 Catalogue().Find(name)->group = 2;
+         }},
+    };
+    Start();
+    for (int i = 0; i < 40; ++i)
+        Catalogue().Insert(wxString::Format("Aliment %02d", i),
+                           NutrientValues{i % 7, 10.0f + i, 5.0f, 2.0f, 100.0f});
+    Catalogue().Insert("Riz", NutrientValues{4, 78.0f, 7.0f, 0.6f, 100.0f});
+    m_frame->FoodEditor()->catalogueChanged = true;
+    Show(MainIds().availableFoods);
+    ChooseGroup(4);
+    WaitForPaint();
+    for (const Change& change : changes)
+    {
+        SCOPED_TRACE(change.name);
+        change.apply();
+        m_frame->FoodEditor()->catalogueChanged = true;
+        WaitForPaint();
+        EXPECT_EQ(Text(), BalanceText(Catalogue(), 4, BalanceHeader(true, "defaut.sapd")));
+        wxTextCtrl* text = Balance()->TextArea();
+        for (long position = 0; position < text->GetLastPosition(); position += 7)
+        {
+            wxTextAttr style;
+            ASSERT_TRUE(text->GetStyle(position, style));
+            ASSERT_EQ(style.GetTextColour(), *wxRED) << "at " << position;
+        }
+        EXPECT_EQ(text->GetInsertionPoint(), 1);
+    }
 }
 
 // The catalogue listing's first line names the current file, apart from the words
