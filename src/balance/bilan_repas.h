@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/nutrient_values.h"
+
 #include <wx/frame.h>
 #include <wx/string.h>
 
@@ -34,7 +36,7 @@ public:
     FoodTable* table = nullptr;
     bool showsCatalogue = false;
     /// The group code chosen in the group list, 0 to 7 (7: every group).
-    int selectedGroup = 7;
+    int selectedGroup = kAllGroups;
     bool relabelRequested = true;
     bool refreshRequested = false;
     bool relayoutRequested = true;

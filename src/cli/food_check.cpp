@@ -15,7 +15,7 @@ bool Plausible(const FoodEntry& food)
     for (float number : {v.carbohydrate, v.protein, v.fat, v.quantity})
         if (!std::isfinite(number) || number < 0)
             return false;
-    return v.group >= 0 && v.group <= 7;
+    return v.group >= 0 && v.group <= kAllGroups;
 }
 
 // Every record of the file, in file order, in one layout.
@@ -57,7 +57,7 @@ FoodFileCheck CheckFoodFile(const std::vector<std::uint8_t>& bytes)
         // record never has those bytes there.
         bool othersAt100 = current.size() > 1;
         for (std::size_t i = 1; i < current.size(); ++i)
-            othersAt100 = othersAt100 && current[i].GetQuantity() == 100.0f;
+            othersAt100 = othersAt100 && current[i].GetQuantity() == kCatalogueQuantity;
         if (AllPlausible(current) && (othersAt100 || !AllPlausible(Records(bytes, true))))
         {
             check.problems.push_back(
@@ -78,7 +78,7 @@ FoodFileCheck CheckFoodFile(const std::vector<std::uint8_t>& bytes)
         if (!added)
             check.problems.push_back(Where(i, food) + "same name as record " +
                                      std::to_string(first->second + 1) + ", which the program keeps instead");
-        if (v.group < 0 || v.group > 7)
+        if (v.group < 0 || v.group > kAllGroups)
             check.problems.push_back(Where(i, food) + "group code " + std::to_string(v.group) +
                                      " is outside 0-7");
         const char* const what[] = {"carbohydrate", "protein", "fat", "quantity"};

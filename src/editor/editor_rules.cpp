@@ -143,13 +143,13 @@ wxString ValueRefusedMessage(TypedValue why, const wxString& typed, const wxStri
 float CappedNutrientValue(const FoodEntry& food, float oldValue, double v)
 {
     const float others = TotalMass(food) - oldValue; // the other two, plus 0.01
-    const double excess = static_cast<double>(others) + v - 100.0;
+    const double excess = static_cast<double>(others) + v - kCatalogueQuantity;
     if (excess < 0.0)
         return static_cast<float>(v);
     // v - excess is the cap; for a huge v the subtraction would lose it entirely to
     // rounding, so take the cap it stands for directly. When the other two already
     // reach it, the nutrient gets nothing rather than less than nothing.
-    const double capped = std::fabs(v) < 1e6 ? v - excess : 100.0 - static_cast<double>(others);
+    const double capped = std::fabs(v) < 1e6 ? v - excess : kCatalogueQuantity - static_cast<double>(others);
     return static_cast<float>(std::max(capped, 0.0));
 }
 
@@ -190,7 +190,7 @@ EditorValueLabels ValueLabels(const FoodEntry* food)
                      FormatValue("%.1f", ProteinShare(*food)) + " %",
                      FormatValue("%.1f", FatShare(*food)) + " %"};
     FoodEntry per100 = *food;
-    SetQuantity(per100, 100.0f);
+    SetQuantity(per100, kCatalogueQuantity);
     labels.energy += " " + FormatValue("%.1f", Energy(per100)) + " " + EnergyUnit();
     return labels;
 }

@@ -200,7 +200,7 @@ void FicheEdition::RefreshControls(const FoodEntry& entry)
     if (missing)
     {
         m_groupList->Clear();
-        for (std::int32_t code = 0; code <= 7; ++code)
+        for (std::int32_t code = 0; code <= kAllGroups; ++code)
             m_groupList->Append(GroupName(names, code));
         SelectGroup(m_groupList, entry.GetGroup());
         // Another language: every text may need another width, and the window may
@@ -446,7 +446,7 @@ void FicheEdition::OnAdd(wxCommandEvent& /*event*/)
     if (RefuseNameStoredAlike(m_editedFood.GetName(), wxString()))
         return;
     SaveBackup(EditorUndo::UndoAdd);
-    m_editedFood.SetQuantityField(100.0f);
+    m_editedFood.SetQuantityField(kCatalogueQuantity);
     m_catalogue.Insert(m_editedFood);
     CatalogueHasUnsavedChanges() = true;
     TakeAsUsersFood(m_editedFood.GetName());

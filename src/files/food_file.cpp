@@ -34,7 +34,6 @@ constexpr std::size_t kLegacyFatOffset = 28;
 constexpr std::size_t kLegacyQuantityOffset = 32;
 constexpr std::size_t kLegacyGroupOffset = 36;
 
-constexpr float kCatalogueQuantity = 100.0f;
 constexpr std::size_t kFirstReadSize = std::size_t(16) << 20;
 
 void PutUint32(std::uint8_t* out, std::uint32_t v)

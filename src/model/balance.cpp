@@ -6,7 +6,7 @@
 
 const FoodEntry& BuiltInBalanceEntry()
 {
-    static const FoodEntry entry(L"Equilibre", 61.4f, 20.4f, 18.2f, 100.0f, 1);
+    static const FoodEntry entry(L"Equilibre", 61.4f, 20.4f, 18.2f, kCatalogueQuantity, 1);
     return entry;
 }
 

@@ -121,7 +121,7 @@ FoodEntry GroupSum(const FoodTable& table, std::int32_t code)
     for (auto it = table.begin(); it != table.end(); ++it)
     {
         const NutrientValues& v = it.Values();
-        if (code != v.group && code != 7)
+        if (code != v.group && code != kAllGroups)
             continue;
         result.SetCarbohydrate(result.GetCarbohydrate() + v.carbohydrate);
         result.SetProtein(result.GetProtein() + v.protein);
@@ -133,7 +133,7 @@ FoodEntry GroupSum(const FoodTable& table, std::int32_t code)
 
 wxString FrenchGroupName(std::int32_t code)
 {
-    if (code < 0 || code > 7)
+    if (code < 0 || code > kAllGroups)
         return wxString();
     return kFrenchGroupNames[code];
 }
@@ -142,7 +142,7 @@ GroupNameMap GroupNames()
 {
     const TranslationDictionary dict = BuildDictionary();
     GroupNameMap names;
-    for (std::int32_t code = 0; code <= 7; ++code)
+    for (std::int32_t code = 0; code <= kAllGroups; ++code)
         names[code] = Translate(dict, kFrenchGroupNames[code]);
     return names;
 }
