@@ -9,7 +9,9 @@
 
 namespace
 {
-bool Plausible(const FoodEntry& food)
+// What the checks below ask of every record at least: numbers that are finite and not
+// negative, a group code 0 to kAllGroups.
+bool Sound(const FoodEntry& food)
 {
     const NutrientValues& v = food.GetValues();
     for (float number : {v.carbohydrate, v.protein, v.fat, v.quantity})
@@ -28,10 +30,10 @@ std::vector<FoodEntry> Records(const std::vector<std::uint8_t>& bytes, bool lega
     return records;
 }
 
-bool AllPlausible(const std::vector<FoodEntry>& records)
+bool AllSound(const std::vector<FoodEntry>& records)
 {
     for (const FoodEntry& food : records)
-        if (!Plausible(food))
+        if (!Sound(food))
             return false;
     return true;
 }
@@ -58,7 +60,7 @@ FoodFileCheck CheckFoodFile(const std::vector<std::uint8_t>& bytes)
         bool othersAt100 = current.size() > 1;
         for (std::size_t i = 1; i < current.size(); ++i)
             othersAt100 = othersAt100 && current[i].GetQuantity() == kCatalogueQuantity;
-        if (AllPlausible(current) && (othersAt100 || !AllPlausible(Records(bytes, true))))
+        if (AllSound(current) && (othersAt100 || !AllSound(Records(bytes, true))))
         {
             check.problems.push_back(
                 Where(0, current.front()) + "holds " + FloatText(current.front().GetQuantity()) +

@@ -88,7 +88,7 @@ NutrientValues DecodeLegacyValues(const std::uint8_t* record)
     return v;
 }
 
-bool Plausible(const NutrientValues& v)
+bool PlausibleValues(const NutrientValues& v)
 {
     for (float amount : {v.carbohydrate, v.protein, v.fat})
         if (!std::isfinite(amount) || amount < 0.0f)
@@ -156,13 +156,6 @@ private:
     struct stat m_status = {};
     wxString m_path;
 };
-
-// Native (file system) form of a path for the POSIX calls.
-std::string NativePath(const wxString& path)
-{
-    const wxCharBuffer buffer = path.fn_str();
-    return std::string(buffer.data(), buffer.length());
-}
 
 } // namespace
 
@@ -304,9 +297,9 @@ bool ReadFoodFileBytes(const wxString& path, std::vector<std::uint8_t>& bytes, F
 bool PlausibleRecord(const std::uint8_t* record, bool legacy)
 {
     if (legacy)
-        return Plausible(DecodeLegacyValues(record));
+        return PlausibleValues(DecodeLegacyValues(record));
     const NutrientValues v = DecodeValues(record);
-    return v.group >= 0 && v.group <= 255 && Plausible(v);
+    return v.group >= 0 && v.group <= 255 && PlausibleValues(v);
 }
 
 bool LooksLikeFoodFile(const std::uint8_t* bytes, std::size_t size)
