@@ -40,7 +40,7 @@ void UpdateBalanceReference()
 {
     FoodEntry& reference = BalanceReference();
     reference = BuiltInBalanceEntry();
-    reference.SetName(Translate(BuildDictionary(), L"Equilibre"));
+    reference.SetName(T(L"Equilibre"));
     FoodTable& catalogue = Catalogue();
     ForgetAddedBalanceFood(); // the catalogue was just read afresh
     if (const NutrientValues* own = catalogue.Find(reference.GetName()))

@@ -17,6 +17,10 @@ constexpr float kProteinFactor = 4.0f;
 constexpr float kFatFactor = 9.0f;
 constexpr double kKilojoulesPerKcal = 4.18;
 constexpr float kMinimumQuantity = 0.001f;
+// Added to every total mass and energy, so that the shares of a food without
+// nutrients (a glass of water) divide by it rather than by zero and come to 0 %;
+// the totals shown keep it, as they always have.
+constexpr double kShareDivisorFloor = 0.01;
 
 bool UnitIsKJ()
 {
@@ -44,7 +48,7 @@ wxString& PercentageBasis()
 float TotalMass(const FoodEntry& e)
 {
     const float s = e.GetCarbohydrate() + e.GetProtein() + e.GetFat();
-    return static_cast<float>(static_cast<double>(s) + 0.01);
+    return static_cast<float>(static_cast<double>(s) + kShareDivisorFloor);
 }
 
 float Energy(const FoodEntry& e)
@@ -53,7 +57,7 @@ float Energy(const FoodEntry& e)
                    kProteinFactor * e.GetProtein() + kFatFactor * e.GetFat();
     if (UnitIsKJ())
         energy = static_cast<float>(static_cast<double>(energy) * kKilojoulesPerKcal);
-    return static_cast<float>(static_cast<double>(energy) + 0.01);
+    return static_cast<float>(static_cast<double>(energy) + kShareDivisorFloor);
 }
 
 float NutrientShare(const FoodEntry& e, float factor, float amount)
@@ -140,7 +144,7 @@ wxString FrenchGroupName(std::int32_t code)
 
 GroupNameMap GroupNames()
 {
-    const TranslationDictionary dict = BuildDictionary();
+    const TranslationDictionary& dict = SharedDictionary();
     GroupNameMap names;
     for (std::int32_t code = 0; code <= kAllGroups; ++code)
         names[code] = Translate(dict, kFrenchGroupNames[code]);

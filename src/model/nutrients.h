@@ -21,9 +21,9 @@ extern const wchar_t* const kUnitKcal;        // "kcal"
 extern const wchar_t* const kBasisEnergy;     // "énergie"
 extern const wchar_t* const kBasisMass;       // "masse"
 
-/// carbohydrate + protein + fat, plus 0.01.
+/// carbohydrate + protein + fat, plus 0.01 (so that shares never divide by zero).
 float TotalMass(const FoodEntry& e);
-/// Energy in the current EnergyUnit, plus 0.01.
+/// Energy in the current EnergyUnit, plus 0.01 (so that shares never divide by zero).
 float Energy(const FoodEntry& e);
 /// Percent of one nutrient by energy or by mass, following the percentage basis.
 float NutrientShare(const FoodEntry& e, float factor, float amount);
