@@ -153,20 +153,6 @@ float CappedNutrientValue(const FoodEntry& food, float oldValue, double v)
     return static_cast<float>(std::max(capped, 0.0));
 }
 
-bool FoodFileKeepsName(const wxString& name)
-{
-    return DecodeName(EncodeName(name).data()) == name;
-}
-
-wxString FoodStoredAlike(const FoodTable& catalogue, const wxString& name, const wxString& except)
-{
-    const auto stored = EncodeName(name);
-    for (auto it = catalogue.begin(); it != catalogue.end(); ++it)
-        if (it.Name() != name && it.Name() != except && EncodeName(it.Name()) == stored)
-            return it.Name();
-    return wxString();
-}
-
 FoodNameCheck CheckNewFoodName(const FoodTable& catalogue, const wxString& name, const wxString& renamed)
 {
     FoodNameCheck check;

@@ -190,6 +190,20 @@ wxString DecodeName(const std::uint8_t* field)
     return name;
 }
 
+bool FoodFileKeepsName(const wxString& name)
+{
+    return DecodeName(EncodeName(name).data()) == name;
+}
+
+wxString FoodStoredAlike(const FoodTable& catalogue, const wxString& name, const wxString& except)
+{
+    const auto stored = EncodeName(name);
+    for (auto it = catalogue.begin(); it != catalogue.end(); ++it)
+        if (it.Name() != name && it.Name() != except && EncodeName(it.Name()) == stored)
+            return it.Name();
+    return wxString();
+}
+
 FoodRecordBytes EncodeRecord(const wxString& name, const NutrientValues& values)
 {
     FoodRecordBytes record;
