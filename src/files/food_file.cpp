@@ -2,8 +2,8 @@
 #include "files/food_file.h"
 
 #include "files/file_replacement.h"
-#include "files/latin1_spelling.h"
 #include "model/food_table.h"
+#include "text/latin1_spelling.h"
 
 #include <algorithm>
 #include <cerrno>

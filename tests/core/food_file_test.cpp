@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/food_file.h"
-#include "files/latin1_spelling.h"
 
 #include "model/balance.h"
 #include "model/food_table.h"
+#include "text/latin1_spelling.h"
 
 #include "temporary_directory.h"
 
