@@ -174,7 +174,7 @@ void MainFrame::StatePass()
     const FoodTable& meal = Meal();
     // Each setter below makes the toolkit paint again even when nothing changes, so
     // a value is set only when it differs: an idle window then stays idle.
-    const bool canAdjust = GaugeValue(Energy(GroupSum(meal, 7)), INT_MAX) > 0;
+    const bool canAdjust = GaugeValue(Energy(GroupSum(meal, kAllGroups)), INT_MAX) > 0;
     if (m_adjust->IsThisEnabled() != canAdjust)
         m_adjust->Enable(canAdjust);
     if (m_purge->IsThisEnabled() == meal.Empty())

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/nutrient_values.h"
+
 #include <wx/string.h>
 
 #include <cstddef>
@@ -10,10 +12,6 @@
 
 class FoodEntry;
 class FoodTable;
-struct NutrientValues;
-
-/// Group code that stands for every group.
-constexpr std::int32_t kAllGroups = 7;
 
 /// True for the foods a balance lists: more than 0.1 g (a food just chosen has
 /// less and is left out), of the group, or of any group for kAllGroups.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "balance/balance_text.h"
+#include "model/nutrient_values.h"
 
 #include <wx/frame.h>
 #include <wx/string.h>
@@ -39,7 +40,7 @@ public:
     FoodTable* table = nullptr;
     bool showsCatalogue = false;
     /// The group code chosen in the group list, 0 to 7 (7: every group).
-    int selectedGroup = 7;
+    int selectedGroup = kAllGroups;
     bool relabelRequested = true;
     bool refreshRequested = false;
     bool relayoutRequested = true;

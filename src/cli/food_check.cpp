@@ -9,13 +9,15 @@
 
 namespace
 {
-bool Plausible(const FoodEntry& food)
+// What the checks below ask of every record at least: numbers that are finite and not
+// negative, a group code 0 to kAllGroups.
+bool Sound(const FoodEntry& food)
 {
     const NutrientValues& v = food.GetValues();
     for (float number : {v.carbohydrate, v.protein, v.fat, v.quantity})
         if (!std::isfinite(number) || number < 0)
             return false;
-    return v.group >= 0 && v.group <= 7;
+    return v.group >= 0 && v.group <= kAllGroups;
 }
 
 // Every record of the file, in file order, in one layout.
@@ -28,10 +30,10 @@ std::vector<FoodEntry> Records(const std::vector<std::uint8_t>& bytes, bool lega
     return records;
 }
 
-bool AllPlausible(const std::vector<FoodEntry>& records)
+bool AllSound(const std::vector<FoodEntry>& records)
 {
     for (const FoodEntry& food : records)
-        if (!Plausible(food))
+        if (!Sound(food))
             return false;
     return true;
 }
@@ -57,8 +59,8 @@ FoodFileCheck CheckFoodFile(const std::vector<std::uint8_t>& bytes)
         // record never has those bytes there.
         bool othersAt100 = current.size() > 1;
         for (std::size_t i = 1; i < current.size(); ++i)
-            othersAt100 = othersAt100 && current[i].GetQuantity() == 100.0f;
-        if (AllPlausible(current) && (othersAt100 || !AllPlausible(Records(bytes, true))))
+            othersAt100 = othersAt100 && current[i].GetQuantity() == kCatalogueQuantity;
+        if (AllSound(current) && (othersAt100 || !AllSound(Records(bytes, true))))
         {
             check.problems.push_back(
                 Where(0, current.front()) + "holds " + FloatText(current.front().GetQuantity()) +
@@ -78,7 +80,7 @@ FoodFileCheck CheckFoodFile(const std::vector<std::uint8_t>& bytes)
         if (!added)
             check.problems.push_back(Where(i, food) + "same name as record " +
                                      std::to_string(first->second + 1) + ", which the program keeps instead");
-        if (v.group < 0 || v.group > 7)
+        if (v.group < 0 || v.group > kAllGroups)
             check.problems.push_back(Where(i, food) + "group code " + std::to_string(v.group) +
                                      " is outside 0-7");
         const char* const what[] = {"carbohydrate", "protein", "fat", "quantity"};

@@ -127,7 +127,7 @@ void Tgraphique::DrawLabels(wxDC& dc, const TriangleGeometry& geometry, const La
     }
 }
 
-void Tgraphique::DrawFoodMarker(wxDC& dc, int kind, const FoodEntry& entry,
+void Tgraphique::DrawFoodMarker(wxDC& dc, MarkerKind kind, const FoodEntry& entry,
                                 const TriangleGeometry& geometry,
                                 const ColourTable& colours) const
 {
@@ -162,7 +162,7 @@ void Tgraphique::DrawMarker(wxDC& dc, const Marker& marker, int radius,
     }
 }
 
-void Tgraphique::DrawMarkerSample(wxDC& dc, int kind, int x, int y, int radius)
+void Tgraphique::DrawMarkerSample(wxDC& dc, MarkerKind kind, int x, int y, int radius)
 {
     DrawMarker(dc, {x, y, kind}, radius, MakeColourTable());
 }
@@ -205,7 +205,7 @@ void Tgraphique::DrawContent(wxDC& dc, const TriangleGeometry& geometry, const w
     for (const FoodEntry& entry : meal)
     {
         if (entry.GetQuantity() > 0.0f)
-            DrawFoodMarker(dc, 1, entry, geometry, colours);
+            DrawFoodMarker(dc, MarkerKind::MealFood, entry, geometry, colours);
     }
 
     const FoodEntry& atSelection = MealAtSelection();
@@ -223,11 +223,11 @@ void Tgraphique::DrawContent(wxDC& dc, const TriangleGeometry& geometry, const w
     }
 
     // The reference last, so that it stays on top.
-    DrawFoodMarker(dc, 3, MealTotal(), geometry, colours);
+    DrawFoodMarker(dc, MarkerKind::MealTotal, MealTotal(), geometry, colours);
     if (hasCurrent)
-        DrawFoodMarker(dc, 4, current, geometry, colours);
-    DrawFoodMarker(dc, 2, atSelection, geometry, colours);
-    DrawFoodMarker(dc, 0, BalanceReference(), geometry, colours);
+        DrawFoodMarker(dc, MarkerKind::CurrentFood, current, geometry, colours);
+    DrawFoodMarker(dc, MarkerKind::MealAtSelection, atSelection, geometry, colours);
+    DrawFoodMarker(dc, MarkerKind::Reference, BalanceReference(), geometry, colours);
 
     // Over every marker, so that none hides a number.
     if (numberFont)

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <complex>
+#include <cstdint>
 
 class FoodEntry;
 class TriangleGeometry;
@@ -14,6 +15,7 @@ class wxDC;
 class wxFont;
 class wxPaintEvent;
 struct Marker;
+enum class MarkerKind : std::int32_t;
 
 /// The triangle diagram of the meal's carbohydrate, protein and fat shares. Draws
 /// everything from the shared state at every paint; the same drawing serves paper.
@@ -36,9 +38,8 @@ public:
     void DrawPaperDiagram(wxDC& dc, const wxSize& region, const wxFont& labelFont,
                           const wxFont& numberFont);
 
-    /// A marker of the diagram (kind 0 to 4) about (x, y) with the given radius: the
-    /// legend's samples.
-    static void DrawMarkerSample(wxDC& dc, int kind, int x, int y, int radius);
+    /// A marker of the diagram about (x, y) with the given radius: the legend's samples.
+    static void DrawMarkerSample(wxDC& dc, MarkerKind kind, int x, int y, int radius);
 
     /// Set by the printout around one printed or previewed drawing: white background,
     /// grey grid only.
@@ -67,7 +68,7 @@ private:
                        const Complex& along, const Complex& offset, const wxColour& colour) const;
     void DrawLabels(wxDC& dc, const TriangleGeometry& geometry, const Labels& labels,
                     const wxSize& bounds) const;
-    void DrawFoodMarker(wxDC& dc, int kind, const FoodEntry& entry,
+    void DrawFoodMarker(wxDC& dc, MarkerKind kind, const FoodEntry& entry,
                         const TriangleGeometry& geometry, const ColourTable& colours) const;
     static void DrawMarker(wxDC& dc, const Marker& marker, int radius,
                            const ColourTable& colours);

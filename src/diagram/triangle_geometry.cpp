@@ -183,15 +183,15 @@ MarkerShape TriangleGeometry::MarkerDiscs(const Marker& marker, int radius)
     auto add = [&](int r, MarkerFill fill) { shape.discs[shape.count++] = {CircleBox(centre, r), fill}; };
     switch (marker.kind)
     {
-    case 0: add(radius, MarkerFill::StockRed); break;
-    case 1: add(radius, MarkerFill::StockGreen); break;
-    case 2: add(radius, MarkerFill::TableGrey); break;
-    case 3:
+    case MarkerKind::Reference: add(radius, MarkerFill::StockRed); break;
+    case MarkerKind::MealFood: add(radius, MarkerFill::StockGreen); break;
+    case MarkerKind::MealAtSelection: add(radius, MarkerFill::TableGrey); break;
+    case MarkerKind::MealTotal:
         add(2 * radius, MarkerFill::TableYellow);
         add(radius, MarkerFill::TableBlack);
         break;
-    case 4: add(radius, MarkerFill::TableGreen); break;
-    default: break;
+    case MarkerKind::CurrentFood: add(radius, MarkerFill::TableGreen); break;
+    default: break; // None, or a kind no marker has
     }
     return shape;
 }

@@ -41,13 +41,23 @@ inline bool operator==(const IntRect& a, const IntRect& b)
     return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
 
-/// A marker to draw: its centre and its kind (0 reference, 1 meal food, 2 meal at
-/// selection, 3 meal total, 4 current food; any other kind draws nothing).
+/// The diagram's markers, each drawn its own way (TriangleGeometry::MarkerDiscs).
+enum class MarkerKind : std::int32_t
+{
+    None = -1,           ///< no marker (the legend's header): nothing is drawn
+    Reference = 0,       ///< the reference balance
+    MealFood = 1,        ///< a food of the meal
+    MealAtSelection = 2, ///< the meal as it was when the current food was chosen
+    MealTotal = 3,       ///< the whole meal: a centre in a ring twice its radius
+    CurrentFood = 4,     ///< the food being stepped
+};
+
+/// A marker to draw: its centre and its kind (any kind but those named draws nothing).
 struct Marker
 {
     std::int32_t x = 0;
     std::int32_t y = 0;
-    std::int32_t kind = 0;
+    MarkerKind kind = MarkerKind::Reference;
 };
 
 /// The fill of one disc of a marker; the window maps it to a colour.

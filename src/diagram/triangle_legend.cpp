@@ -10,11 +10,6 @@
 
 namespace
 {
-// The marker kinds of the diagram the legend repeats.
-constexpr int kReferenceMarker = 0;
-constexpr int kFoodMarker = 1;
-constexpr int kMealTotalMarker = 3;
-
 std::array<wxString, 3> Shares(const FoodEntry& entry)
 {
     return {FormatValue("%.1f", CarbohydrateShare(entry)) + " %",
@@ -41,7 +36,7 @@ bool operator==(const LegendRow& a, const LegendRow& b)
 
 void PrintTo(const LegendRow& row, std::ostream* os)
 {
-    *os << "{kind " << row.markerKind << ", \"" << row.number.utf8_string() << "\", \""
+    *os << "{kind " << static_cast<int>(row.markerKind) << ", \"" << row.number.utf8_string() << "\", \""
         << row.name.utf8_string() << "\", \"" << row.quantity.utf8_string() << "\", \""
         << row.energy.utf8_string() << "\", \"" << row.shares[0].utf8_string() << "\", \""
         << row.shares[1].utf8_string() << "\", \"" << row.shares[2].utf8_string() << "\"}";
@@ -62,7 +57,7 @@ std::vector<FoodEntry> MarkedFoods(const FoodTable& meal)
 LegendRow LegendHeader()
 {
     LegendRow header;
-    header.markerKind = -1; // no marker
+    header.markerKind = MarkerKind::None;
     header.name = T("nom").Capitalize();
     header.quantity = T(L"Qt\u00E9");
     header.energy = T(L"Valeur \u00E9nerg\u00E9tique");
@@ -80,7 +75,7 @@ std::vector<LegendRow> TriangleLegend(const FoodTable& meal, const FoodEntry& me
     for (const FoodEntry& food : MarkedFoods(meal))
     {
         LegendRow row;
-        row.markerKind = kFoodMarker;
+        row.markerKind = MarkerKind::MealFood;
         row.number = wxString::Format("%d", ++number);
         row.name = food.GetName();
         row.quantity = Grams(food.GetQuantity());
@@ -89,14 +84,14 @@ std::vector<LegendRow> TriangleLegend(const FoodTable& meal, const FoodEntry& me
         rows.push_back(row);
     }
     LegendRow total;
-    total.markerKind = kMealTotalMarker;
+    total.markerKind = MarkerKind::MealTotal;
     total.name = T("Total du repas");
     total.quantity = Grams(mealTotal.GetQuantity());
     total.energy = EnergyText(mealTotal);
     total.shares = Shares(mealTotal);
     rows.push_back(total);
     LegendRow balance;
-    balance.markerKind = kReferenceMarker;
+    balance.markerKind = MarkerKind::Reference;
     balance.name = T("Equilibre");
     balance.shares = Shares(reference);
     rows.push_back(balance);

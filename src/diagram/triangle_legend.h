@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "diagram/triangle_geometry.h"
+
 #include <wx/string.h>
 
 #include <array>
@@ -17,7 +19,7 @@ std::vector<FoodEntry> MarkedFoods(const FoodTable& meal);
 /// One row of the printed diagram's legend, in the current language.
 struct LegendRow
 {
-    int markerKind = 1;             // the diagram's marker drawn before the row
+    MarkerKind markerKind = MarkerKind::MealFood; // the diagram's marker before the row
     wxString number;                // the food's number beside its marker, or empty
     wxString name;
     wxString quantity;              // "150.0 g", or empty

@@ -143,28 +143,14 @@ wxString ValueRefusedMessage(TypedValue why, const wxString& typed, const wxStri
 float CappedNutrientValue(const FoodEntry& food, float oldValue, double v)
 {
     const float others = TotalMass(food) - oldValue; // the other two, plus 0.01
-    const double excess = static_cast<double>(others) + v - 100.0;
+    const double excess = static_cast<double>(others) + v - kCatalogueQuantity;
     if (excess < 0.0)
         return static_cast<float>(v);
     // v - excess is the cap; for a huge v the subtraction would lose it entirely to
     // rounding, so take the cap it stands for directly. When the other two already
     // reach it, the nutrient gets nothing rather than less than nothing.
-    const double capped = std::fabs(v) < 1e6 ? v - excess : 100.0 - static_cast<double>(others);
+    const double capped = std::fabs(v) < 1e6 ? v - excess : kCatalogueQuantity - static_cast<double>(others);
     return static_cast<float>(std::max(capped, 0.0));
-}
-
-bool FoodFileKeepsName(const wxString& name)
-{
-    return DecodeName(EncodeName(name).data()) == name;
-}
-
-wxString FoodStoredAlike(const FoodTable& catalogue, const wxString& name, const wxString& except)
-{
-    const auto stored = EncodeName(name);
-    for (auto it = catalogue.begin(); it != catalogue.end(); ++it)
-        if (it.Name() != name && it.Name() != except && EncodeName(it.Name()) == stored)
-            return it.Name();
-    return wxString();
 }
 
 FoodNameCheck CheckNewFoodName(const FoodTable& catalogue, const wxString& name, const wxString& renamed)
@@ -206,7 +192,7 @@ EditorValueLabels ValueLabels(const FoodEntry* food)
                      FormatValue("%.1f", ProteinShare(*food)) + " %",
                      FormatValue("%.1f", FatShare(*food)) + " %"};
     FoodEntry per100 = *food;
-    SetQuantity(per100, 100.0f);
+    SetQuantity(per100, kCatalogueQuantity);
     labels.energy += " " + FormatValue("%.1f", Energy(per100)) + " " + EnergyUnit();
     return labels;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "files/food_file.h" // the rules of stored names: FoodFileKeepsName, FoodStoredAlike
 #include "model/food_entry.h"
 
 #include <wx/string.h>
@@ -95,16 +96,6 @@ wxString ValueRefusedMessage(TypedValue why, const wxString& typed, const wxStri
 /// the other two nutrients whenever it would bring the three to 99.99 or more, and never
 /// below 0 (when the other two already reach the cap).
 float CappedNutrientValue(const FoodEntry& food, float oldValue, double v);
-
-/// Whether a food file gives the name back exactly as it is: at most 20 characters,
-/// all of them from ISO 8859-1, and nothing the reader would cut.
-bool FoodFileKeepsName(const wxString& name);
-
-/// The name of a food of catalogue, other than the one named except, that a food file
-/// would store under the same name as name (cut to 20 characters, spelt in Latin-1):
-/// the two would come back as one food. Empty when there is none.
-wxString FoodStoredAlike(const FoodTable& catalogue, const wxString& name,
-                         const wxString& except = wxString());
 
 /// Why a name cannot be given to a food of the catalogue.
 enum class FoodNameRefusal

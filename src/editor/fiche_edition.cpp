@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/fiche_edition.h"
 
+#include "balance/balance_text.h"
 #include "i18n/translation_dictionary.h"
 #include "layout/per_mille.h"
 #include "model/balance.h"
@@ -52,10 +53,8 @@ bool WriteLabel(wxStaticText* label, const wxString& text)
     return true;
 }
 
-wxString FormatValue(float value)
-{
-    return wxString::Format("%4.1f", static_cast<double>(value));
-}
+// How the value fields write a value.
+constexpr const char* kFieldFormat = "%4.1f";
 
 /// The group list shows no item for a code outside its items (a food file may hold
 /// any code).
@@ -184,9 +183,9 @@ void FicheEdition::FillFields()
 {
     SelectGroup(m_groupList, m_editedFood.GetGroup());
     WriteField(m_nameField, m_editedFood.GetName());
-    WriteField(m_carbohydrateField, FormatValue(m_editedFood.GetCarbohydrate()));
-    WriteField(m_proteinField, FormatValue(m_editedFood.GetProtein()));
-    WriteField(m_fatField, FormatValue(m_editedFood.GetFat()));
+    WriteField(m_carbohydrateField, FormatValue(kFieldFormat, m_editedFood.GetCarbohydrate()));
+    WriteField(m_proteinField, FormatValue(kFieldFormat, m_editedFood.GetProtein()));
+    WriteField(m_fatField, FormatValue(kFieldFormat, m_editedFood.GetFat()));
 }
 
 void FicheEdition::RefreshControls(const FoodEntry& entry)
@@ -200,7 +199,7 @@ void FicheEdition::RefreshControls(const FoodEntry& entry)
     if (missing)
     {
         m_groupList->Clear();
-        for (std::int32_t code = 0; code <= 7; ++code)
+        for (std::int32_t code = 0; code <= kAllGroups; ++code)
             m_groupList->Append(GroupName(names, code));
         SelectGroup(m_groupList, entry.GetGroup());
         // Another language: every text may need another width, and the window may
@@ -390,7 +389,7 @@ void FicheEdition::ChangeValue(Nutrient nutrient, wxTextCtrl* field)
     const wxString text = field->GetLineText(0);
     // The field still shows what the editor wrote: the stored value stays whole
     // (1.36 is shown 1.4, and Enter must not store 1.4).
-    if (wxString(text).Trim(true).Trim(false) == FormatValue(current).Trim(true).Trim(false))
+    if (wxString(text).Trim(true).Trim(false) == FormatValue(kFieldFormat, current).Trim(true).Trim(false))
         return;
     double typed = 0.0;
     const TypedValue read = ReadTypedValue(text, &typed);
@@ -398,7 +397,7 @@ void FicheEdition::ChangeValue(Nutrient nutrient, wxTextCtrl* field)
     {
         // The refresh writes the stored value back into the field; the user learns why.
         SetMode(EditorMode::Browse);
-        ShowMessage(this, ValueRefusedMessage(read, text, name, FormatValue(current).Trim(false)));
+        ShowMessage(this, ValueRefusedMessage(read, text, name, FormatValue(kFieldFormat, current).Trim(false)));
         return;
     }
     SaveBackup(EditorUndo::UndoChange);
@@ -433,7 +432,7 @@ void FicheEdition::ChangeValue(Nutrient nutrient, wxTextCtrl* field)
     // No food holds more than 100 g in 100 g: the value kept is told, as the field
     // now shows it.
     if (v != static_cast<float>(typed))
-        ShowMessage(this, ValueCappedMessage(name, FormatValue(v).Trim(false)));
+        ShowMessage(this, ValueCappedMessage(name, FormatValue(kFieldFormat, v).Trim(false)));
 }
 
 void FicheEdition::OnAdd(wxCommandEvent& /*event*/)
@@ -445,7 +444,7 @@ void FicheEdition::OnAdd(wxCommandEvent& /*event*/)
     if (RefuseName(m_editedFood.GetName(), wxString()))
         return;
     SaveBackup(EditorUndo::UndoAdd);
-    m_editedFood.SetQuantityField(100.0f);
+    m_editedFood.SetQuantityField(kCatalogueQuantity);
     m_catalogue.Insert(m_editedFood);
     CatalogueHasUnsavedChanges() = true;
     TakeAsUsersFood(m_editedFood.GetName());

@@ -11,13 +11,12 @@
 
 namespace
 {
-constexpr float kPerHundredGrams = 100.0f;
 // What the food file's checks allow over 100 g per 100 g: the rounding of a division.
 constexpr float kRoundingAllowance = 1.00001f;
 
 float PerHundredGramsOfDish(float total, double dishWeight)
 {
-    return static_cast<float>(static_cast<double>(total) * 100.0 / dishWeight);
+    return static_cast<float>(static_cast<double>(total) * kCatalogueQuantity / dishWeight);
 }
 } // namespace
 
@@ -77,8 +76,8 @@ RecipeFood MakeRecipeFood(const FoodTable& meal, const FoodTable& catalogue, con
     const FoodEntry totals = GroupSum(meal, kAllGroups);
     const FoodEntry food(name, PerHundredGramsOfDish(totals.GetCarbohydrate(), dishWeight),
                          PerHundredGramsOfDish(totals.GetProtein(), dishWeight),
-                         PerHundredGramsOfDish(totals.GetFat(), dishWeight), kPerHundredGrams, group);
-    if (food.GetCarbohydrate() + food.GetProtein() + food.GetFat() > kPerHundredGrams * kRoundingAllowance)
+                         PerHundredGramsOfDish(totals.GetFat(), dishWeight), kCatalogueQuantity, group);
+    if (food.GetCarbohydrate() + food.GetProtein() + food.GetFat() > kCatalogueQuantity * kRoundingAllowance)
     {
         recipe.refusal = RecipeRefusal::TooLight;
         recipe.lightestWeight = totals.GetCarbohydrate() + totals.GetProtein() + totals.GetFat();

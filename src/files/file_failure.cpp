@@ -90,11 +90,16 @@ std::optional<FileStamp> StampOfOpenFile(int fd)
     return StampOf(st);
 }
 
+std::string NativePath(const wxString& path)
+{
+    const wxCharBuffer buffer = path.fn_str();
+    return std::string(buffer.data(), buffer.length());
+}
+
 std::optional<FileStamp> StampOfFile(const wxString& path)
 {
-    const wxCharBuffer native = path.fn_str();
     struct stat st;
-    if (::stat(std::string(native.data(), native.length()).c_str(), &st) != 0)
+    if (::stat(NativePath(path).c_str(), &st) != 0)
         return std::nullopt;
     return StampOf(st);
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 /// What went wrong with a file. The reader and the writer return it instead of telling
 /// anyone: the program and sapidora-foods each word it in their own language.
@@ -38,6 +39,9 @@ struct FileStamp
 
 bool operator==(const FileStamp& a, const FileStamp& b);
 inline bool operator!=(const FileStamp& a, const FileStamp& b) { return !(a == b); }
+
+/// The native (file system) form of a path, for the system's calls.
+std::string NativePath(const wxString& path);
 
 /// The stamp of the file open as fd.
 std::optional<FileStamp> StampOfOpenFile(int fd);

@@ -19,13 +19,6 @@
 
 namespace
 {
-// Native (file system) form of a path for the POSIX calls.
-std::string NativePath(const wxString& path)
-{
-    const wxCharBuffer buffer = path.fn_str();
-    return std::string(buffer.data(), buffer.length());
-}
-
 // Owns a file descriptor; closing keeps errno, so that a failure is still reported
 // with its own cause after the cleanup.
 class Descriptor

@@ -20,7 +20,6 @@
 
 namespace
 {
-constexpr float kStoredQuantity = 100.0f;
 // Up to this many grams of nutrients per 100 g, the excess is taken for the rounding of
 // published figures (an oil at 100.01 g), which force scales away.
 constexpr float kRoundingLimit = 101.0f;
@@ -39,12 +38,12 @@ std::string Quoted(const std::string& text)
 // 100 g, added as the checks add them.
 void ScaleToAHundredGrams(FoodEntry& entry, float total)
 {
-    const double factor = 100.0 / static_cast<double>(total);
+    const double factor = kCatalogueQuantity / static_cast<double>(total);
     std::array<float, 3> v = {static_cast<float>(entry.GetCarbohydrate() * factor),
                               static_cast<float>(entry.GetProtein() * factor),
                               static_cast<float>(entry.GetFat() * factor)};
     // Rounding each to single precision may leave the sum a hair above 100.
-    while (v[0] + v[1] + v[2] > kStoredQuantity)
+    while (v[0] + v[1] + v[2] > kCatalogueQuantity)
     {
         float& largest = *std::max_element(v.begin(), v.end());
         largest = std::nextafter(largest, 0.0f);
@@ -519,13 +518,13 @@ void Importer::Row()
     const std::optional<float> carbohydrate = Nutrient(kFieldCarbohydrate);
     const std::optional<float> protein = Nutrient(kFieldProtein);
     const std::optional<float> fat = Nutrient(kFieldFat);
-    const std::optional<float> quantity = Has(kFieldQuantity) ? Quantity() : std::optional<float>(kStoredQuantity);
+    const std::optional<float> quantity = Has(kFieldQuantity) ? Quantity() : std::optional<float>(kCatalogueQuantity);
     if (!group || !carbohydrate || !protein || !fat || !quantity)
         return;
 
     FoodEntry entry(wxString(), *carbohydrate, *protein, *fat, *quantity, *group);
-    if (*quantity != kStoredQuantity)
-        SetQuantity(entry, kStoredQuantity); // the program keeps every food at 100 g
+    if (*quantity != kCatalogueQuantity)
+        SetQuantity(entry, kCatalogueQuantity); // the program keeps every food at 100 g
     const float total = entry.GetCarbohydrate() + entry.GetProtein() + entry.GetFat();
     // Written out only for the few lines that need it: most rows come to less.
     const auto sum = [total] {
@@ -537,7 +536,7 @@ void Importer::Row()
         Problem(sum());
         return;
     }
-    if (total > kStoredQuantity * 1.00001f)
+    if (total > kCatalogueQuantity * 1.00001f)
     {
         Mended(sum(), ": scaled down to 100 g");
         if (!m_options.force)

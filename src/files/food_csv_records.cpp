@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/food_csv_records.h"
 
+#include "text/latin1_spelling.h"
 #include "text/text_encoding.h"
-#include "files/latin1_spelling.h"
 
 #include <algorithm>
 #include <cstring>
@@ -82,15 +82,7 @@ bool SpellNameField(std::string_view utf8, SpeltName& name)
     const auto* const end = in + utf8.size();
     while (in != end)
     {
-        // Well-formed: the lead byte gives the length, the others six bits each.
-        char32_t code = *in++;
-        if (code >= 0x80)
-        {
-            const int more = code >= 0xF0 ? 3 : code >= 0xE0 ? 2 : 1;
-            code &= 0x3F >> more;
-            for (int k = 0; k < more; ++k)
-                code = code << 6 | (*in++ & 0x3F);
-        }
+        const char32_t code = TakeUtf8(in);
         if (code == 0)
             return false;
         ++name.characters;
@@ -112,19 +104,7 @@ std::string NameFieldUtf8(const std::uint8_t* field)
     const std::size_t length = NameLength(field);
     if (std::any_of(field, field + length, [](std::uint8_t c) { return c < ' '; }))
         return DecodeName(field).utf8_string(); // what the toolkit trims, it alone knows
-    std::string text;
-    text.reserve(2 * length);
-    for (std::size_t i = 0; i < length; ++i)
-    {
-        if (field[i] < 0x80)
-            text += static_cast<char>(field[i]);
-        else
-        {
-            text += static_cast<char>(0xC0 | field[i] >> 6);
-            text += static_cast<char>(0x80 | (field[i] & 0x3F));
-        }
-    }
-    return text;
+    return Latin1ToUtf8(field, length);
 }
 
 bool StoredAsItIs(const wxString& name)

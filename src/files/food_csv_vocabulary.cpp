@@ -116,7 +116,7 @@ const std::array<std::map<std::string, std::int32_t>, 3>& GroupWords()
 {
     static const std::array<std::map<std::string, std::int32_t>, 3> words = [] {
         std::array<std::map<std::string, std::int32_t>, 3> maps;
-        for (std::int32_t code = 0; code <= 7; ++code)
+        for (std::int32_t code = 0; code <= kAllGroups; ++code)
         {
             const std::array<wxString, 3> names = InEveryLanguage(FrenchGroupName(code));
             for (Language language = kFrench; language <= kSpanish; ++language)
@@ -177,7 +177,7 @@ std::optional<std::int32_t> GroupOfCodeOrName(std::string_view text, Language la
     {
         std::int32_t code = 99;
         std::from_chars(text.data(), text.data() + text.size(), code);
-        if (code <= 7)
+        if (code <= kAllGroups)
             return code;
         return std::nullopt;
     }

@@ -2,8 +2,8 @@
 #include "files/food_file.h"
 
 #include "files/file_replacement.h"
-#include "files/latin1_spelling.h"
 #include "model/food_table.h"
+#include "text/latin1_spelling.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -34,7 +34,6 @@ constexpr std::size_t kLegacyFatOffset = 28;
 constexpr std::size_t kLegacyQuantityOffset = 32;
 constexpr std::size_t kLegacyGroupOffset = 36;
 
-constexpr float kCatalogueQuantity = 100.0f;
 constexpr std::size_t kFirstReadSize = std::size_t(16) << 20;
 
 void PutUint32(std::uint8_t* out, std::uint32_t v)
@@ -89,7 +88,7 @@ NutrientValues DecodeLegacyValues(const std::uint8_t* record)
     return v;
 }
 
-bool Plausible(const NutrientValues& v)
+bool PlausibleValues(const NutrientValues& v)
 {
     for (float amount : {v.carbohydrate, v.protein, v.fat})
         if (!std::isfinite(amount) || amount < 0.0f)
@@ -158,13 +157,6 @@ private:
     wxString m_path;
 };
 
-// Native (file system) form of a path for the POSIX calls.
-std::string NativePath(const wxString& path)
-{
-    const wxCharBuffer buffer = path.fn_str();
-    return std::string(buffer.data(), buffer.length());
-}
-
 } // namespace
 
 std::array<std::uint8_t, kFoodNameSize> EncodeName(const wxString& name)
@@ -196,6 +188,20 @@ wxString DecodeName(const std::uint8_t* field)
     wxString name(chars, length);
     name.Trim(true /* from the right */);
     return name;
+}
+
+bool FoodFileKeepsName(const wxString& name)
+{
+    return DecodeName(EncodeName(name).data()) == name;
+}
+
+wxString FoodStoredAlike(const FoodTable& catalogue, const wxString& name, const wxString& except)
+{
+    const auto stored = EncodeName(name);
+    for (auto it = catalogue.begin(); it != catalogue.end(); ++it)
+        if (it.Name() != name && it.Name() != except && EncodeName(it.Name()) == stored)
+            return it.Name();
+    return wxString();
 }
 
 FoodRecordBytes EncodeRecord(const wxString& name, const NutrientValues& values)
@@ -305,9 +311,9 @@ bool ReadFoodFileBytes(const wxString& path, std::vector<std::uint8_t>& bytes, F
 bool PlausibleRecord(const std::uint8_t* record, bool legacy)
 {
     if (legacy)
-        return Plausible(DecodeLegacyValues(record));
+        return PlausibleValues(DecodeLegacyValues(record));
     const NutrientValues v = DecodeValues(record);
-    return v.group >= 0 && v.group <= 255 && Plausible(v);
+    return v.group >= 0 && v.group <= 255 && PlausibleValues(v);
 }
 
 bool LooksLikeFoodFile(const std::uint8_t* bytes, std::size_t size)

@@ -52,6 +52,16 @@ std::array<std::uint8_t, kFoodNameSize> EncodeName(const wxString& name);
 /// white space removed.
 wxString DecodeName(const std::uint8_t* field);
 
+/// Whether a food file gives the name back exactly as it is: at most 20 characters,
+/// all of them from ISO 8859-1, and nothing the reader would cut.
+bool FoodFileKeepsName(const wxString& name);
+
+/// The name of a food of catalogue, other than the one named except, that a food file
+/// would store under the same name as name (cut to 20 characters, spelt in Latin-1):
+/// the two would come back as one food. Empty when there is none.
+wxString FoodStoredAlike(const FoodTable& catalogue, const wxString& name,
+                         const wxString& except = wxString());
+
 /// One record in the current layout, little-endian.
 FoodRecordBytes EncodeRecord(const wxString& name, const NutrientValues& values);
 /// The same from a name field already encoded (EncodeName's bytes), written to out.

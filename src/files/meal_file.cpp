@@ -263,12 +263,6 @@ MealProblemKind NotTextKind(const std::uint8_t* bytes, std::size_t size)
                                                                        : MealProblemKind::NotText;
 }
 
-std::string NativePath(const wxString& path)
-{
-    const wxCharBuffer buffer = path.fn_str();
-    return std::string(buffer.data(), buffer.length());
-}
-
 // Appends what the descriptor gives until it ends or bytes holds limit bytes; false with
 // errno on a read error.
 bool ReadUpTo(int fd, std::string& bytes, std::size_t limit)

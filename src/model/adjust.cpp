@@ -45,7 +45,7 @@ bool AdjustMealToEnergy(MealComposition& composition, double target)
     // later "Ajuste" could bring the meal back.
     if (meal.Empty() || !(target > 0.0))
         return false;
-    const float energy = Energy(GroupSum(meal, 7));
+    const float energy = Energy(GroupSum(meal, kAllGroups));
     const double ratio = target / static_cast<double>(energy);
     if (!std::isfinite(ratio))
         return false;

@@ -6,7 +6,7 @@
 
 const FoodEntry& BuiltInBalanceEntry()
 {
-    static const FoodEntry entry(L"Equilibre", 61.4f, 20.4f, 18.2f, 100.0f, 1);
+    static const FoodEntry entry(L"Equilibre", 61.4f, 20.4f, 18.2f, kCatalogueQuantity, 1);
     return entry;
 }
 
@@ -40,7 +40,7 @@ void UpdateBalanceReference()
 {
     FoodEntry& reference = BalanceReference();
     reference = BuiltInBalanceEntry();
-    reference.SetName(Translate(BuildDictionary(), L"Equilibre"));
+    reference.SetName(T(L"Equilibre"));
     FoodTable& catalogue = Catalogue();
     ForgetAddedBalanceFood(); // the catalogue was just read afresh
     if (const NutrientValues* own = catalogue.Find(reference.GetName()))

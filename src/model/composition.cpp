@@ -143,7 +143,7 @@ bool RemoveCurrentFood(MealComposition& c)
     // Summed from what remains rather than subtracted: after "Ajuste" the working
     // entries were each scaled on their own, and a difference would leave crumbs of
     // the food removed (or of the 0.001 g floors) in the total.
-    s.total = GroupSum(s.meal, 7);
+    s.total = GroupSum(s.meal, kAllGroups);
     s.withoutCurrent = s.total;
     c.beforePurge.reset();
     EnterCompositionMode(c, CompositionMode::Choosing);

@@ -10,7 +10,6 @@
 
 namespace
 {
-constexpr float kPerHundredGrams = 100.0f;
 
 // Equal but for the rounding that rescaling a food to a quantity and back leaves
 // (a few units in the last place of each step).
@@ -76,7 +75,7 @@ bool ListsAnyFood(const FoodTable& meal)
 FoodEntry PerHundredGrams(const FoodEntry& food)
 {
     FoodEntry scaled = food;
-    SetQuantity(scaled, kPerHundredGrams);
+    SetQuantity(scaled, kCatalogueQuantity);
     return scaled;
 }
 
@@ -95,8 +94,8 @@ MealAgainstCatalogue CompareMealWithCatalogue(const FoodTable& meal, const FoodT
             continue;
         // The catalogue's food as it stands, at the 100 g it is kept at.
         FoodEntry stored(it.Name(), *own);
-        if (stored.GetQuantity() != kPerHundredGrams)
-            SetQuantity(stored, kPerHundredGrams);
+        if (stored.GetQuantity() != kCatalogueQuantity)
+            SetQuantity(stored, kCatalogueQuantity);
         const FoodEntry mine = PerHundredGrams(*it);
         if (mine.GetGroup() != stored.GetGroup() || !SameValue(mine.GetCarbohydrate(), stored.GetCarbohydrate()) ||
             !SameValue(mine.GetProtein(), stored.GetProtein()) || !SameValue(mine.GetFat(), stored.GetFat()))

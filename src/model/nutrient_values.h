@@ -4,11 +4,18 @@
 #include <cstdint>
 #include <iosfwd>
 
+/// The group code that stands for every group: a balance of kAllGroups sums every
+/// food, and a food of that group belongs to no group of its own.
+constexpr std::int32_t kAllGroups = 7;
+
+/// The quantity every food of a catalogue is given for and kept at: 100 g.
+constexpr float kCatalogueQuantity = 100.0f;
+
 /// The five numbers of a food: its group and the grams of carbohydrate, protein
 /// and fat contained in `quantity` grams of it. Stored byte for byte in food files.
 struct NutrientValues
 {
-    std::int32_t group = 7;
+    std::int32_t group = kAllGroups;
     float carbohydrate = 0.0f;
     float protein = 0.0f;
     float fat = 0.0f;

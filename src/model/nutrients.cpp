@@ -17,6 +17,10 @@ constexpr float kProteinFactor = 4.0f;
 constexpr float kFatFactor = 9.0f;
 constexpr double kKilojoulesPerKcal = 4.18;
 constexpr float kMinimumQuantity = 0.001f;
+// Added to every total mass and energy, so that the shares of a food without
+// nutrients (a glass of water) divide by it rather than by zero and come to 0 %;
+// the totals shown keep it, as they always have.
+constexpr double kShareDivisorFloor = 0.01;
 
 bool UnitIsKJ()
 {
@@ -44,7 +48,7 @@ wxString& PercentageBasis()
 float TotalMass(const FoodEntry& e)
 {
     const float s = e.GetCarbohydrate() + e.GetProtein() + e.GetFat();
-    return static_cast<float>(static_cast<double>(s) + 0.01);
+    return static_cast<float>(static_cast<double>(s) + kShareDivisorFloor);
 }
 
 float Energy(const FoodEntry& e)
@@ -53,7 +57,7 @@ float Energy(const FoodEntry& e)
                    kProteinFactor * e.GetProtein() + kFatFactor * e.GetFat();
     if (UnitIsKJ())
         energy = static_cast<float>(static_cast<double>(energy) * kKilojoulesPerKcal);
-    return static_cast<float>(static_cast<double>(energy) + 0.01);
+    return static_cast<float>(static_cast<double>(energy) + kShareDivisorFloor);
 }
 
 float NutrientShare(const FoodEntry& e, float factor, float amount)
@@ -121,7 +125,7 @@ FoodEntry GroupSum(const FoodTable& table, std::int32_t code)
     for (auto it = table.begin(); it != table.end(); ++it)
     {
         const NutrientValues& v = it.Values();
-        if (code != v.group && code != 7)
+        if (code != v.group && code != kAllGroups)
             continue;
         result.SetCarbohydrate(result.GetCarbohydrate() + v.carbohydrate);
         result.SetProtein(result.GetProtein() + v.protein);
@@ -133,16 +137,16 @@ FoodEntry GroupSum(const FoodTable& table, std::int32_t code)
 
 wxString FrenchGroupName(std::int32_t code)
 {
-    if (code < 0 || code > 7)
+    if (code < 0 || code > kAllGroups)
         return wxString();
     return kFrenchGroupNames[code];
 }
 
 GroupNameMap GroupNames()
 {
-    const TranslationDictionary dict = BuildDictionary();
+    const TranslationDictionary& dict = SharedDictionary();
     GroupNameMap names;
-    for (std::int32_t code = 0; code <= 7; ++code)
+    for (std::int32_t code = 0; code <= kAllGroups; ++code)
         names[code] = Translate(dict, kFrenchGroupNames[code]);
     return names;
 }

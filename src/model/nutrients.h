@@ -21,9 +21,9 @@ extern const wchar_t* const kUnitKcal;        // "kcal"
 extern const wchar_t* const kBasisEnergy;     // "énergie"
 extern const wchar_t* const kBasisMass;       // "masse"
 
-/// carbohydrate + protein + fat, plus 0.01.
+/// carbohydrate + protein + fat, plus 0.01 (so that shares never divide by zero).
 float TotalMass(const FoodEntry& e);
-/// Energy in the current EnergyUnit, plus 0.01.
+/// Energy in the current EnergyUnit, plus 0.01 (so that shares never divide by zero).
 float Energy(const FoodEntry& e);
 /// Percent of one nutrient by energy or by mass, following the percentage basis.
 float NutrientShare(const FoodEntry& e, float factor, float amount);
@@ -38,14 +38,14 @@ void SetQuantity(FoodEntry& e, float q);
 FoodEntry Sum(const FoodEntry& a, const FoodEntry& b);
 /// Name and group of b; the four numbers a - b.
 FoodEntry Difference(const FoodEntry& a, const FoodEntry& b);
-/// Totals of a table for one group code, or for every entry when code is 7.
+/// Totals of a table for one group code, or for every entry when code is kAllGroups.
 FoodEntry GroupSum(const FoodTable& table, std::int32_t code);
 
 using GroupNameMap = std::map<std::int32_t, wxString>;
-/// Codes 0-7 mapped to their names in the current language (not cached).
+/// Codes 0 to kAllGroups mapped to their names in the current language (not cached).
 GroupNameMap GroupNames();
 /// The name of one code; an unknown code is added with an empty name.
 wxString GroupName(GroupNameMap& names, std::int32_t code);
 
-/// The French name of a group code 0-7, or an empty text.
+/// The French name of a group code 0 to kAllGroups, or an empty text.
 wxString FrenchGroupName(std::int32_t code);

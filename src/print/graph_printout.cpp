@@ -256,7 +256,7 @@ void GraphPrintout::DrawLegend(wxDC& dc, int page, int top) const
         const LegendRow& row = m_legend[i];
         // The diagram's marker, small enough for its line (the meal total's ring is
         // twice the radius).
-        const int radius = std::max(2, row.markerKind == 3 ? line / 5 : line / 4);
+        const int radius = std::max(2, row.markerKind == MarkerKind::MealTotal ? line / 5 : line / 4);
         Tgraphique::DrawMarkerSample(dc, row.markerKind, left + line / 2, y + line / 2, radius);
         drawCells(Cells(row), y);
     }

@@ -12,24 +12,6 @@ const char16_t kHigh[32] = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
-
-char* PutUtf8(char* out, char32_t c)
-{
-    if (c < 0x80)
-        *out++ = static_cast<char>(c);
-    else if (c < 0x800)
-    {
-        *out++ = static_cast<char>(0xC0 | (c >> 6));
-        *out++ = static_cast<char>(0x80 | (c & 0x3F));
-    }
-    else
-    {
-        *out++ = static_cast<char>(0xE0 | (c >> 12));
-        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        *out++ = static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
-}
 } // namespace
 
 std::size_t FirstNonUtf8Byte(std::string_view bytes)
@@ -127,4 +109,14 @@ std::string Windows1252ToUtf8(std::string_view bytes)
     }
     out.resize(static_cast<std::size_t>(to - out.data()));
     return out;
+}
+
+std::string Latin1ToUtf8(const std::uint8_t* bytes, std::size_t size)
+{
+    std::string text(2 * size, '\0');
+    char* to = text.data();
+    for (std::size_t i = 0; i < size; ++i)
+        to = PutUtf8(to, bytes[i]);
+    text.resize(static_cast<std::size_t>(to - text.data()));
+    return text;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/text_fold.h"
 
+#include "text/text_encoding.h"
+
 namespace
 {
 // The letters of ISO 8859-1, U+00C0 to U+00FF, folded; nullptr for the two signs among
@@ -120,31 +122,6 @@ FoldedCharacter Fold(char32_t code)
     return Letter(code);
 }
 
-void AppendUtf8(char32_t code, std::string& out)
-{
-    if (code > 0x10FFFF || Within(code, 0xD800, 0xDFFF))
-        code = 0xFFFD;
-    if (code < 0x80)
-        out.push_back(static_cast<char>(code));
-    else if (code < 0x800)
-    {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-    else if (code < 0x10000)
-    {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-    else
-    {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
 } // namespace
 
 std::string FoldText(const wxString& text, FoldSeparators separators)
@@ -178,7 +155,7 @@ void FoldText(const wxString& text, std::string& out, FoldSeparators separators)
         if (folded.kind == Kind::Separator)
         {
             if (separators == FoldSeparators::Kept)
-                AppendUtf8(folded.code, out);
+                AppendUtf8(out, folded.code);
             else
                 betweenWords = true;
             continue;
@@ -189,6 +166,6 @@ void FoldText(const wxString& text, std::string& out, FoldSeparators separators)
         if (folded.spelling)
             out += folded.spelling;
         else
-            AppendUtf8(folded.code, out);
+            AppendUtf8(out, folded.code);
     }
 }

@@ -222,61 +222,6 @@ TEST(EditorRules, ValuesAreCutSoThatTheThreeStayUnder99_99)
     }
 }
 
-TEST(EditorRules, FoodFileKeepsShortLatin1NamesOnly)
-{
-    struct Case
-    {
-        const char* name;
-        const wchar_t* foodName;
-        bool kept;
-    };
-    const Case cases[] = {
-        {"plain", L"Pomme", true},
-        {"20 characters", L"Abcdefghijklmnopqrst", true},
-        {"21 characters", L"Abcdefghijklmnopqrstu", false},
-        {"Latin-1 accents", L"Cr\u00E8me fra\u00EEche", true},
-        {"leading blanks", L"  pomme", true},
-        {"oe ligature", L"\u0152ufs", false},
-        {"euro sign", L"Prix 3\u20AC", false},
-        {"empty", L"", true},
-    };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(FoodFileKeepsName(c.foodName), c.kept);
-    }
-}
-
-// Names a food file stores alike come back as one food: the editor finds the food a
-// new or renamed name would collide with.
-TEST(EditorRules, FindsTheFoodANameWouldBeStoredAs)
-{
-    FoodTable catalogue;
-    for (const wchar_t* name : {L"Pomme, pulpe et peau, crue", L"Boeuf", L"Amaranth seed, black"})
-        catalogue.Insert(FoodEntry(name, 1, 1, 1, 100, 2));
-    struct Case
-    {
-        const char* name;
-        const wchar_t* typed;
-        const wchar_t* except;
-        const wchar_t* alike;
-    };
-    const Case cases[] = {
-        {"cut to the same 20 characters", L"Pomme, pulpe et peau, cuite", L"", L"Pomme, pulpe et peau, crue"},
-        {"spelt alike", L"B\u0153uf", L"", L"Boeuf"},
-        {"longer than a name of 20", L"Amaranth seed, black and white", L"", L"Amaranth seed, black"},
-        {"the food being renamed does not count", L"Pomme, pulpe et peau, cuite",
-         L"Pomme, pulpe et peau, crue", L""},
-        {"stored apart", L"Pomme", L"", L""},
-        {"the very same name is another rule's", L"Boeuf", L"", L""},
-    };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(FoodStoredAlike(catalogue, c.typed, c.except), wxString(c.alike));
-    }
-}
-
 // The refusals the editor makes of a name, shared with a food made from a meal.
 TEST(EditorRules, NewNamesAreRefusedWhenEmptyTakenOrStoredAlike)
 {

@@ -145,3 +145,35 @@ TEST(TextEncoding, Windows1252BecomesUtf8)
         EXPECT_EQ(FirstNonUtf8Byte(utf8), std::string::npos);
     }
 }
+
+// Every length of UTF-8, at both ends, written and read back; a code no character has
+// is written as U+FFFD. Latin-1 bytes take one or two bytes each.
+TEST(TextEncoding, Utf8IsWrittenAndReadBack)
+{
+    const struct
+    {
+        char32_t code;
+        std::string utf8;
+    } cases[] = {
+        {0x00, std::string(1, '\0')}, {0x7F, "\x7F"},            {0x80, "\xC2\x80"},
+        {0x7FF, "\xDF\xBF"},          {0x800, "\xE0\xA0\x80"},    {0xFFFF, "\xEF\xBF\xBF"},
+        {0x10000, "\xF0\x90\x80\x80"}, {0x10FFFF, "\xF4\x8F\xBF\xBF"}, {0xD800, "\xEF\xBF\xBD"},
+        {0x110000, "\xEF\xBF\xBD"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(static_cast<unsigned>(c.code));
+        std::string written = "a";
+        AppendUtf8(written, c.code);
+        EXPECT_EQ(written, "a" + c.utf8);
+        const auto* in = reinterpret_cast<const std::uint8_t*>(c.utf8.data());
+        const char32_t read = TakeUtf8(in);
+        EXPECT_EQ(in, reinterpret_cast<const std::uint8_t*>(c.utf8.data() + c.utf8.size()));
+        if (c.utf8 != "\xEF\xBF\xBD")
+        {
+            EXPECT_EQ(read, c.code);
+        }
+    }
+    const std::uint8_t latin1[] = {'C', 'r', 0xE8, 'm', 'e', 0xA0, 0xFF};
+    EXPECT_EQ(Latin1ToUtf8(latin1, sizeof latin1), "Cr\xC3\xA8me\xC2\xA0\xC3\xBF");
+}

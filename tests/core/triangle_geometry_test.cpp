@@ -242,19 +242,19 @@ TEST(TriangleGeometry, MarkerDiscs)
     struct Case
     {
         const char* name;
-        int kind;
+        MarkerKind kind;
         int count;
         MarkerFill first;
         MarkerFill second;
     };
     const Case cases[] = {
-        {"0 reference", 0, 1, MarkerFill::StockRed, MarkerFill::StockRed},
-        {"1 meal food", 1, 1, MarkerFill::StockGreen, MarkerFill::StockRed},
-        {"2 meal at selection", 2, 1, MarkerFill::TableGrey, MarkerFill::StockRed},
-        {"3 meal total", 3, 2, MarkerFill::TableYellow, MarkerFill::TableBlack},
-        {"4 current food", 4, 1, MarkerFill::TableGreen, MarkerFill::StockRed},
-        {"5 unknown", 5, 0, MarkerFill::StockRed, MarkerFill::StockRed},
-        {"-1 unknown", -1, 0, MarkerFill::StockRed, MarkerFill::StockRed},
+        {"reference", MarkerKind::Reference, 1, MarkerFill::StockRed, MarkerFill::StockRed},
+        {"meal food", MarkerKind::MealFood, 1, MarkerFill::StockGreen, MarkerFill::StockRed},
+        {"meal at selection", MarkerKind::MealAtSelection, 1, MarkerFill::TableGrey, MarkerFill::StockRed},
+        {"meal total", MarkerKind::MealTotal, 2, MarkerFill::TableYellow, MarkerFill::TableBlack},
+        {"current food", MarkerKind::CurrentFood, 1, MarkerFill::TableGreen, MarkerFill::StockRed},
+        {"5 unknown", static_cast<MarkerKind>(5), 0, MarkerFill::StockRed, MarkerFill::StockRed},
+        {"none", MarkerKind::None, 0, MarkerFill::StockRed, MarkerFill::StockRed},
     };
     for (const Case& c : cases)
     {

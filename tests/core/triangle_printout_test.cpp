@@ -24,7 +24,7 @@ protected:
     void TearDown() override { ResetProgramState(); }
 };
 
-LegendRow Row(int kind, const wchar_t* number, const wchar_t* name, const wchar_t* quantity,
+LegendRow Row(MarkerKind kind, const wchar_t* number, const wchar_t* name, const wchar_t* quantity,
               const wchar_t* energy, const wchar_t* carbohydrate, const wchar_t* protein,
               const wchar_t* fat)
 {
@@ -59,15 +59,15 @@ TEST_F(TriangleLegendTest, NumbersTheMarkedFoodsThenTotalsAndReference)
     // 0.24 x 16.72 + 16.4 x 37.62 = 620.99, Pain 59 x 16.72 + 3 x 37.62 = 1099.35 (a
     // float a hair below: 1099.3), both 1720.3. Shares of energy: Pain 836 / 1099.35.
     const std::vector<LegendRow> expected = {
-        Row(1, L"1", L"Beurre", L"20.0 g", L"621.0 kJ", L"0.3 %", L"0.4 %", L"99.4 %"),
-        Row(1, L"2", L"Pain", L"100.0 g", L"1099.3 kJ", L"76.0 %", L"13.7 %", L"10.3 %"),
-        Row(3, L"", L"Total du repas", L"120.0 g", L"1720.3 kJ", L"48.7 %", L"8.9 %",
+        Row(MarkerKind::MealFood, L"1", L"Beurre", L"20.0 g", L"621.0 kJ", L"0.3 %", L"0.4 %", L"99.4 %"),
+        Row(MarkerKind::MealFood, L"2", L"Pain", L"100.0 g", L"1099.3 kJ", L"76.0 %", L"13.7 %", L"10.3 %"),
+        Row(MarkerKind::MealTotal, L"", L"Total du repas", L"120.0 g", L"1720.3 kJ", L"48.7 %", L"8.9 %",
             L"42.4 %"),
     };
     std::vector<LegendRow> legend = TriangleLegend(meal, total, reference);
     ASSERT_EQ(legend.size(), 4u);
     EXPECT_EQ(std::vector<LegendRow>(legend.begin(), legend.begin() + 3), expected);
-    EXPECT_EQ(legend[3].markerKind, 0);
+    EXPECT_EQ(legend[3].markerKind, MarkerKind::Reference);
     EXPECT_EQ(legend[3].name, "Equilibre");
     EXPECT_TRUE(legend[3].quantity.empty());
     EXPECT_TRUE(legend[3].energy.empty());
@@ -81,7 +81,7 @@ TEST_F(TriangleLegendTest, NumbersTheMarkedFoodsThenTotalsAndReference)
     PercentageBasis() = kBasisMass;
     legend = TriangleLegend(meal, total, reference);
     // 0.24 x 4 + 16.4 x 9 + 0.01 = 148.57 kcal; shares of the 16.64 g.
-    EXPECT_EQ(legend[0], Row(1, L"1", L"Beurre", L"20.0 g", L"148.6 kcal", L"0.6 %", L"0.8 %",
+    EXPECT_EQ(legend[0], Row(MarkerKind::MealFood, L"1", L"Beurre", L"20.0 g", L"148.6 kcal", L"0.6 %", L"0.8 %",
                              L"98.5 %"));
     EXPECT_EQ(legend[2].name, "Total de la comida");
     EXPECT_EQ(legend[3].name, "Equilibrio");

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "files/latin1_spelling.h"
+#include "text/latin1_spelling.h"
 
 #include <algorithm>
 #include <iterator>
