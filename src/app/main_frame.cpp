@@ -2,7 +2,7 @@
 #include "app/main_frame.h"
 
 #include "about/apropos.h"
-#include "app/combo_list_mode.h"
+#include "app/food_chooser_rows.h"
 #include "app/command_table.h"
 #include "app/identifiers.h"
 #include "balance/bilan_repas.h"
@@ -94,7 +94,6 @@ MainFrame::MainFrame()
 {
     g_mainFrame = this;
 
-    const TranslationDictionary dict = BuildDictionary();
     LanguageFromEnvironment();
 
     SetBackgroundColour(SharedBackgroundColour());
@@ -109,7 +108,7 @@ MainFrame::MainFrame()
 
     m_dataDirectory = wxStandardPaths::Get().GetDataDir();
     m_currentDirectory = m_dataDirectory;
-    m_currentFileName = Translate(dict, "defaut.sapd");
+    m_currentFileName = Translate(SharedDictionary(), "defaut.sapd");
     // Read on another thread while the menus and the controls are made: a large
     // catalogue then costs the start-up much less.
     m_defaultFileRead = std::async(std::launch::async, [path = FoodFilePath()] {

@@ -193,7 +193,7 @@ public:
     const wxString& CurrentDirectory() const { return m_currentDirectory; }
     void SetCurrentFile(const wxString& directory, const wxString& name);
     /// Makes path the current food file, as the file dialogs do.
-    void PointAt(const wxString& path);
+    void MakeCurrentFile(const wxString& path);
     /// What "Enregistrer sous..." does with the path chosen: writes the catalogue there
     /// and makes it the current file; when the writing fails (told)
     /// the previous current file stays. True when written.

@@ -32,7 +32,7 @@ wxString FoodFileFilter()
 }
 } // namespace
 
-void MainFrame::PointAt(const wxString& path)
+void MainFrame::MakeCurrentFile(const wxString& path)
 {
     // The full path the user chose or typed: on this toolkit the dialog's directory is
     // the folder it shows, which need not be the folder of a typed path.
@@ -107,7 +107,7 @@ bool MainFrame::SaveCatalogueAs(const wxString& path)
 {
     const wxString previousDirectory = m_currentDirectory;
     const wxString previousName = m_currentFileName;
-    PointAt(path);
+    MakeCurrentFile(path);
     if (WriteCatalogue())
         return true;
     // The writer reports the failure; the file that was current stays so, rather than

@@ -4,7 +4,7 @@
 // the core's (model/composition.h); the window shows the mode and moves the keyboard.
 #include "app/main_frame.h"
 
-#include "app/combo_list_mode.h"
+#include "app/food_chooser_rows.h"
 #include "balance/bilan_repas.h"
 #include "i18n/translation_dictionary.h"
 #include "model/adjust.h"

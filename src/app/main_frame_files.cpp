@@ -3,7 +3,7 @@
 // reading it into the catalogue, and what the other windows learn of a reading.
 #include "app/main_frame.h"
 
-#include "app/combo_list_mode.h"
+#include "app/food_chooser_rows.h"
 #include "balance/bilan_repas.h"
 #include "editor/fiche_edition.h"
 #include "files/food_file.h"
@@ -232,7 +232,7 @@ bool MainFrame::OpenFoodFile(const wxString& path)
     const wxString previousName = m_currentFileName;
     wxFileName file(path);
     file.MakeAbsolute();
-    PointAt(file.GetFullPath());
+    MakeCurrentFile(file.GetFullPath());
     if (LoadFoodFile(FoodFilePath()) != 0)
         return true;
     // "Enregistrer" must keep writing where the catalogue came from, not create a

@@ -316,7 +316,7 @@ TEST_F(BilanRepasTest, FollowsTheMainWindow)
     other.Insert("Riz", NutrientValues{2, 78.0f, 7.0f, 0.6f, 100.0f});
     ASSERT_TRUE(WriteFoodFile(DataFile("riz.sapd"), other));
     // What "Ouvrir" does once its dialog has given the path.
-    m_frame->PointAt(DataFile("riz.sapd"));
+    m_frame->MakeCurrentFile(DataFile("riz.sapd"));
     m_frame->LoadFoodFile(m_frame->FoodFilePath());
     WaitForPaint();
     EXPECT_TRUE(Text().StartsWith(L"Fichier d'aliment : riz.sapd\nnom\tGlu\tPro\tLip\tQt\u00E9\n"
@@ -331,7 +331,7 @@ TEST_F(BilanRepasTest, FollowsTheMainWindow)
     WaitForPaint();
     EXPECT_TRUE(Text().Contains("\nLentilles\t50.0\t24.0\t 1.5\t100.0\nRiz\t")) << Text();
     // What "Enregistrer sous..." does once its dialog has given the path.
-    m_frame->PointAt(DataFile("legumes.sapd"));
+    m_frame->MakeCurrentFile(DataFile("legumes.sapd"));
     wxCommandEvent save;
     m_frame->SaveFoodFile(save);
     m_frame->Refresh(true);

@@ -207,7 +207,7 @@ TEST_F(MainFrameTest, AReadingBeforeTheEditorAndTheBalanceWindowExistReachesThem
 {
     Start();
     WriteCatalogueFile(DataFile("riz.sapd"), {"Riz", "Semoule"});
-    m_frame->PointAt(DataFile("riz.sapd"));
+    m_frame->MakeCurrentFile(DataFile("riz.sapd"));
     ASSERT_EQ(m_frame->LoadFoodFile(m_frame->FoodFilePath()), 1);
     EXPECT_EQ(ChooserItems(m_frame->FoodChooser()), (std::vector<wxString>{"Riz", "Semoule"}));
     // The balance food the reading added is listed at the next paint, as the main

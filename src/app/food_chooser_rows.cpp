@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/combo_list_mode.h"
+#include "app/food_chooser_rows.h"
+
+#include "text/text_encoding.h"
 
 #include <wx/arrstr.h>
 #include <wx/combobox.h>
@@ -171,31 +173,7 @@ std::string ListText(const wxString& name)
     std::string text;
     text.reserve(name.length());
     for (const wxUniChar c : name)
-    {
-        wxUint32 code = c.GetValue();
-        if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            code = 0xFFFD;
-        if (code < 0x80)
-            text += static_cast<char>(code);
-        else if (code < 0x800)
-        {
-            text += static_cast<char>(0xC0 | (code >> 6));
-            text += static_cast<char>(0x80 | (code & 0x3F));
-        }
-        else if (code < 0x10000)
-        {
-            text += static_cast<char>(0xE0 | (code >> 12));
-            text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            text += static_cast<char>(0x80 | (code & 0x3F));
-        }
-        else
-        {
-            text += static_cast<char>(0xF0 | (code >> 18));
-            text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-            text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            text += static_cast<char>(0x80 | (code & 0x3F));
-        }
-    }
+        AppendUtf8(text, static_cast<char32_t>(c.GetValue()));
     return text;
 }
 
