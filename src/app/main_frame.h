@@ -313,18 +313,9 @@ private:
     std::optional<FileStamp> m_currentFileStamp;
     /// "Liste vide" was told for the chooser as it stands.
     bool m_emptyListTold = false;
-    /// The constructor is running: the chooser's rows wait for the first paint.
-    bool m_building = true;
-    /// The chooser holds the first food alone until FinishStartUp.
-    bool m_chooserAwaitsRows = false;
     /// A reading asks the next state pass to refill the chooser (the editor's
     /// catalogueChanged asks the same for the editor's changes).
     bool m_chooserRefillRequested = false;
-    /// FinishStartUp is queued, or done.
-    bool m_startUpFinishing = false;
-    bool m_startUpFinished = false;
-    /// The chooser pops up a list rather than a menu (see RefillFoodChooser).
-    bool m_chooserPopupReady = false;
 
     APropos* m_about = nullptr;
     BilanRepas* m_mealBalance = nullptr;
@@ -332,6 +323,19 @@ private:
     std::unique_ptr<wxHtmlHelpController> m_help;
     /// The language of the one book m_help holds.
     Language m_helpLanguage = kFrench;
+    // The start-up, in its order:
+    // 1. The constructor starts reading the default food file on another thread
+    //    (m_defaultFileRead), builds the menus, the tools and the controls meanwhile,
+    //    then takes the reading (LoadDefaultFoodFile). While m_building, a refill of
+    //    the chooser puts in the first food alone (m_chooserAwaitsRows) and the chooser
+    //    takes no input.
+    // 2. The first paint lays the window out and queues FinishStartUp
+    //    (m_startUpFinishing): the window shows before what it does not need to show.
+    // 3. FinishStartUp loads the toolkit's catalogue, makes the chooser pop up a list
+    //    (m_chooserPopupReady), gives it every row, or refills it if the catalogue
+    //    changed meanwhile (ChooserRefillDue), builds the search, gives the memory
+    //    freed on the way back to the system, and sets
+    //    m_startUpFinished. From then on, refills come from the state pass.
     /// The default food file, read on another thread while the window is built.
     struct DefaultFileRead
     {
@@ -340,6 +344,15 @@ private:
         FoodTable table;
     };
     std::future<DefaultFileRead> m_defaultFileRead;
+    /// The constructor is running: the chooser's rows wait for the first paint.
+    bool m_building = true;
+    /// The chooser holds the first food alone until FinishStartUp.
+    bool m_chooserAwaitsRows = false;
+    /// FinishStartUp is queued, or done.
+    bool m_startUpFinishing = false;
+    bool m_startUpFinished = false;
+    /// The chooser pops up a list rather than a menu (see RefillFoodChooser).
+    bool m_chooserPopupReady = false;
 
     wxButton* m_plus = nullptr;
     wxButton* m_minus = nullptr;
