@@ -9,6 +9,7 @@
 #include <wx/frame.h>
 #include <wx/string.h>
 
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -266,8 +267,15 @@ private:
     /// What follows a meal read into the composition: choosing mode, the windows
     /// repainted, and what the meal read says against the catalogue told.
     void FollowMealReading(const FoodTable& read);
+    /// Asks for a meal file to read, in the dialog titled title; nothing when cancelled.
+    std::optional<wxString> ChooseMealToRead(const wxString& title);
     /// The folder the meal dialogs open in: the meal file's, else the food file's.
     wxString MealFolder() const;
+    /// Asks question (save / discard / cancel) before unsaved work would be lost; save
+    /// does the saving. True when the caller may go on: saved, or dropped by the user's
+    /// choice; false when cancelled or the save failed.
+    bool AskToSaveBeforeLosing(const wxString& question, const wxString& details,
+                               const std::function<bool()>& save);
     /// Reads the default food file at start-up, creating it when missing.
     void LoadDefaultFoodFile();
     /// What a reading of the catalogue at path is followed by; returns LoadFoodFile's

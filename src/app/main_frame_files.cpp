@@ -94,14 +94,21 @@ bool MainFrame::MayDropCatalogueChanges()
 {
     if (!CatalogueHasUnsavedChanges())
         return true;
-    switch (AskUser(this, T(L"Les aliments ont \u00E9t\u00E9 modifi\u00E9s. Enregistrer les modifications ?"),
-                    T("Sinon, elles seront perdues. Fichier d'aliments : ") + FoodFilePath(),
-                    "Enregistrer", "Ne pas enregistrer", "Annule"))
+    return AskToSaveBeforeLosing(
+        T(L"Les aliments ont \u00E9t\u00E9 modifi\u00E9s. Enregistrer les modifications ?"),
+        T("Sinon, elles seront perdues. Fichier d'aliments : ") + FoodFilePath(),
+        [this] { return SaveCurrentFile(); });
+}
+
+bool MainFrame::AskToSaveBeforeLosing(const wxString& question, const wxString& details,
+                                      const std::function<bool()>& save)
+{
+    switch (AskUser(this, question, details, "Enregistrer", "Ne pas enregistrer", "Annule"))
     {
     case wxID_YES:
     {
         // A failed or cancelled save keeps everything as it was.
-        const bool saved = SaveCurrentFile();
+        const bool saved = save();
         Refresh(true);
         return saved;
     }

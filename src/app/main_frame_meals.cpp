@@ -115,28 +115,29 @@ bool MainFrame::AddMealFile(const wxString& path)
     return true;
 }
 
+std::optional<wxString> MainFrame::ChooseMealToRead(const wxString& title)
+{
+    wxFileDialog dialog(this, title, wxEmptyString, wxEmptyString, MealFileFilter(),
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    dialog.Centre(wxBOTH);
+    dialog.SetDirectory(MealFolder());
+    if (dialog.ShowModal() != wxID_OK)
+        return std::nullopt;
+    return dialog.GetPath();
+}
+
 void MainFrame::OnOpenMeal(wxCommandEvent& /*event*/)
 {
     if (!MayDropMealChanges())
         return;
-    wxFileDialog dialog(this, T("Ouvrir un repas..."), wxEmptyString, wxEmptyString, MealFileFilter(),
-                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    dialog.Centre(wxBOTH);
-    dialog.SetDirectory(MealFolder());
-    if (dialog.ShowModal() != wxID_OK)
-        return;
-    OpenMealFile(dialog.GetPath());
+    if (const std::optional<wxString> path = ChooseMealToRead(T("Ouvrir un repas...")))
+        OpenMealFile(*path);
 }
 
 void MainFrame::OnAddMeal(wxCommandEvent& /*event*/)
 {
-    wxFileDialog dialog(this, T("Ajouter un repas..."), wxEmptyString, wxEmptyString, MealFileFilter(),
-                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    dialog.Centre(wxBOTH);
-    dialog.SetDirectory(MealFolder());
-    if (dialog.ShowModal() != wxID_OK)
-        return;
-    AddMealFile(dialog.GetPath());
+    if (const std::optional<wxString> path = ChooseMealToRead(T("Ajouter un repas...")))
+        AddMealFile(*path);
 }
 
 void MainFrame::OnSaveMeal(wxCommandEvent& /*event*/)
@@ -227,20 +228,9 @@ bool MainFrame::MayDropMealChanges()
     wxString details = T("Sinon, elles seront perdues.");
     if (!m_mealFileName.empty())
         details += "\n" + T("Repas : ") + MealFilePath();
-    switch (AskUser(this, T(L"Le repas a \u00E9t\u00E9 modifi\u00E9. Enregistrer les modifications ?"), details,
-                    "Enregistrer", "Ne pas enregistrer", "Annule"))
-    {
-    case wxID_YES:
-    {
-        const bool saved = SaveMeal();
-        Refresh(true);
-        return saved;
-    }
-    case wxID_NO:
-        return true;
-    default: // "Annule", Escape and the question's close box
-        return false;
-    }
+    return AskToSaveBeforeLosing(
+        T(L"Le repas a \u00E9t\u00E9 modifi\u00E9. Enregistrer les modifications ?"), details,
+        [this] { return SaveMeal(); });
 }
 
 bool MainFrame::MayDropUnsavedWork()
@@ -253,22 +243,10 @@ bool MainFrame::MayDropUnsavedWork()
     wxString details = T("Sinon, elles seront perdues. Fichier d'aliments : ") + FoodFilePath();
     if (!m_mealFileName.empty())
         details += "\n" + T("Repas : ") + MealFilePath();
-    switch (AskUser(this,
-                    T(L"Les aliments et le repas ont \u00E9t\u00E9 modifi\u00E9s. Enregistrer les modifications ?"),
-                    details, "Enregistrer", "Ne pas enregistrer", "Annule"))
-    {
-    case wxID_YES:
-    {
-        // A failed or cancelled save stops there: what is not saved stays on screen.
-        const bool saved = SaveCurrentFile() && SaveMeal();
-        Refresh(true);
-        return saved;
-    }
-    case wxID_NO:
-        return true;
-    default:
-        return false;
-    }
+    // A failed or cancelled save stops there: what is not saved stays on screen.
+    return AskToSaveBeforeLosing(
+        T(L"Les aliments et le repas ont \u00E9t\u00E9 modifi\u00E9s. Enregistrer les modifications ?"),
+        details, [this] { return SaveCurrentFile() && SaveMeal(); });
 }
 
 void MainFrame::OpenFileOfCommandLine(const wxString& path)
