@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/nutrient_values.h"
+#include "model/value_text.h"
 
 #include <wx/string.h>
 
@@ -12,10 +13,6 @@
 
 class FoodEntry;
 class FoodTable;
-
-/// True for the foods a balance lists: more than 0.1 g (a food just chosen has
-/// less and is left out), of the group, or of any group for kAllGroups.
-bool IsListedFood(const NutrientValues& values, std::int32_t group);
 
 /// The listing's first line: the food file's name for the catalogue, the meal's
 /// state for the meal.
@@ -111,6 +108,3 @@ struct LineChange
 LineChange ChangedLines(const std::vector<ShownLine>& before,
                         const std::vector<ShownLine>& after);
 
-/// printf-style formatting of one float, quicker than wxString::Format for long
-/// listings.
-wxString FormatValue(const char* format, float value);

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "diagram/triangle_legend.h"
 
-#include "balance/balance_text.h"
 #include "i18n/translation_dictionary.h"
 #include "model/food_table.h"
 #include "model/nutrients.h"
+#include "model/value_text.h"
 
 #include <ostream>
 

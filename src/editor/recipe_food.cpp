@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/recipe_food.h"
 
-#include "balance/balance_text.h"
 #include "i18n/translation_dictionary.h"
 #include "model/food_table.h"
 #include "model/nutrients.h"

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/meal_file.h"
 
-#include "balance/balance_text.h"
 #include "files/csv_reader.h"
 #include "files/file_replacement.h"
 #include "files/food_csv_values.h"

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/meals.h"
 
-#include "balance/balance_text.h"
 #include "model/food_table.h"
 #include "model/nutrients.h"
 

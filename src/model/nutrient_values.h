@@ -29,4 +29,11 @@ static_assert(sizeof(NutrientValues) == 20, "NutrientValues must stay five 4-byt
 /// can still be compared in tests.
 bool operator==(const NutrientValues& a, const NutrientValues& b);
 inline bool operator!=(const NutrientValues& a, const NutrientValues& b) { return !(a == b); }
+
+/// True for the foods a balance lists: more than 0.1 g (a food just chosen has
+/// less and is left out), of the group, or of any group for kAllGroups.
+inline bool IsListedFood(const NutrientValues& values, std::int32_t group)
+{
+    return values.quantity > 0.1f && (group == kAllGroups || values.group == group);
+}
 void PrintTo(const NutrientValues& v, std::ostream* os);
