@@ -12,6 +12,8 @@
 #include "log_capture.h"
 #include "temporary_directory.h"
 
+#include "meal_problem.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -59,18 +61,6 @@ bool SameBits(const NutrientValues& a, const NutrientValues& b)
             return ::testing::AssertionFailure() << "expected " << ::testing::PrintToString(*e) << ", read "
                                                  << ::testing::PrintToString(*a);
     return ::testing::AssertionSuccess();
-}
-
-MealProblem Problem(MealProblemKind kind, std::size_t line, FoodCsvField field = kFieldName,
-                    const std::string& text = std::string(), std::vector<FoodCsvField> missing = {})
-{
-    MealProblem problem;
-    problem.kind = kind;
-    problem.line = line;
-    problem.field = field;
-    problem.text = text;
-    problem.missing = std::move(missing);
-    return problem;
 }
 
 std::string Bytes(const FoodRecordBytes& record)

@@ -5,6 +5,8 @@
 
 #include "i18n/translation_dictionary.h"
 
+#include "meal_problem.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -17,18 +19,6 @@ protected:
     void SetUp() override { SetCurrentLanguage(kFrench); }
     void TearDown() override { SetCurrentLanguage(kFrench); }
 };
-
-MealProblem Problem(MealProblemKind kind, std::size_t line, FoodCsvField field = kFieldName, const char* text = "",
-                    std::vector<FoodCsvField> missing = {})
-{
-    MealProblem problem;
-    problem.kind = kind;
-    problem.line = line;
-    problem.field = field;
-    problem.text = text;
-    problem.missing = std::move(missing);
-    return problem;
-}
 
 // The line between the file and what a meal is.
 wxString WhatIsWrong(const FileFailureText& text)
