@@ -55,7 +55,213 @@ void UseScrollingListPopup(wxComboBox* combo)
 
 namespace
 {
-// A new, empty model with the columns of the combo box's own.
+// What the chooser's list model shows. While an edit is under way the rows are those
+// of next up to done, then those of shown from kept on: each step of the edit moves
+// done or kept by one and tells the views, which then see a model consistent with
+// every signal they were sent.
+struct RowsState
+{
+    std::vector<GType> types;
+    int textColumn = 0;
+    ChooserNames shown;
+    const ChooserNames* next = nullptr;
+    std::size_t done = 0;
+    std::size_t kept = 0;
+
+    std::size_t Count() const { return next ? done + (shown.Size() - kept) : shown.Size(); }
+    const char* Row(std::size_t i) const
+    {
+        if (next == nullptr)
+            return shown.At(i);
+        return i < done ? next->At(i) : shown.At(i - done + kept);
+    }
+};
+} // namespace
+
+extern "C" {
+struct SapidoraFoodRows
+{
+    GObject parent;
+    RowsState* state;
+};
+
+struct SapidoraFoodRowsClass
+{
+    GObjectClass parent_class;
+};
+
+static void sapidora_food_rows_tree_model_init(GtkTreeModelIface* iface);
+
+G_DEFINE_TYPE_WITH_CODE(SapidoraFoodRows, sapidora_food_rows, G_TYPE_OBJECT,
+                        G_IMPLEMENT_INTERFACE(GTK_TYPE_TREE_MODEL, sapidora_food_rows_tree_model_init))
+}
+
+namespace
+{
+// The model's stamp: iterators are row numbers, valid until the rows change.
+constexpr gint kRowsStamp = 0x5a9d;
+
+RowsState& StateOf(GtkTreeModel* model)
+{
+    return *reinterpret_cast<SapidoraFoodRows*>(model)->state;
+}
+
+bool IsFoodRows(GtkTreeModel* model)
+{
+    return model != nullptr && G_TYPE_CHECK_INSTANCE_TYPE(model, sapidora_food_rows_get_type());
+}
+
+void SetRow(GtkTreeIter* iter, std::size_t row)
+{
+    iter->stamp = kRowsStamp;
+    iter->user_data = GSIZE_TO_POINTER(row);
+    iter->user_data2 = nullptr;
+    iter->user_data3 = nullptr;
+}
+
+// The row iter points at, or the row count when it points nowhere valid.
+std::size_t RowOf(GtkTreeModel* model, const GtkTreeIter* iter)
+{
+    const std::size_t count = StateOf(model).Count();
+    if (iter == nullptr || iter->stamp != kRowsStamp)
+        return count;
+    const std::size_t row = GPOINTER_TO_SIZE(iter->user_data);
+    return row < count ? row : count;
+}
+
+GtkTreeModelFlags GetFlags(GtkTreeModel*)
+{
+    return GTK_TREE_MODEL_LIST_ONLY;
+}
+
+gint GetNColumns(GtkTreeModel* model)
+{
+    return static_cast<gint>(StateOf(model).types.size());
+}
+
+GType GetColumnType(GtkTreeModel* model, gint column)
+{
+    const auto& types = StateOf(model).types;
+    return column >= 0 && static_cast<std::size_t>(column) < types.size() ? types[column] : G_TYPE_INVALID;
+}
+
+gboolean GetIter(GtkTreeModel* model, GtkTreeIter* iter, GtkTreePath* path)
+{
+    if (gtk_tree_path_get_depth(path) != 1)
+        return FALSE;
+    const gint row = gtk_tree_path_get_indices(path)[0];
+    if (row < 0 || static_cast<std::size_t>(row) >= StateOf(model).Count())
+        return FALSE;
+    SetRow(iter, static_cast<std::size_t>(row));
+    return TRUE;
+}
+
+GtkTreePath* GetPath(GtkTreeModel* model, GtkTreeIter* iter)
+{
+    const std::size_t row = RowOf(model, iter);
+    if (row >= StateOf(model).Count())
+        return nullptr;
+    return gtk_tree_path_new_from_indices(static_cast<gint>(row), -1);
+}
+
+void GetValue(GtkTreeModel* model, GtkTreeIter* iter, gint column, GValue* value)
+{
+    const RowsState& state = StateOf(model);
+    g_value_init(value, GetColumnType(model, column));
+    const std::size_t row = RowOf(model, iter);
+    if (column == state.textColumn && row < state.Count())
+        g_value_set_string(value, state.Row(row));
+}
+
+gboolean IterNext(GtkTreeModel* model, GtkTreeIter* iter)
+{
+    const std::size_t row = RowOf(model, iter);
+    if (row + 1 >= StateOf(model).Count())
+    {
+        iter->stamp = 0;
+        return FALSE;
+    }
+    SetRow(iter, row + 1);
+    return TRUE;
+}
+
+gboolean IterPrevious(GtkTreeModel* model, GtkTreeIter* iter)
+{
+    const std::size_t row = RowOf(model, iter);
+    if (row == 0 || row >= StateOf(model).Count())
+    {
+        iter->stamp = 0;
+        return FALSE;
+    }
+    SetRow(iter, row - 1);
+    return TRUE;
+}
+
+gboolean IterNthChild(GtkTreeModel* model, GtkTreeIter* iter, GtkTreeIter* parent, gint n)
+{
+    if (parent != nullptr || n < 0 || static_cast<std::size_t>(n) >= StateOf(model).Count())
+        return FALSE;
+    SetRow(iter, static_cast<std::size_t>(n));
+    return TRUE;
+}
+
+gboolean IterChildren(GtkTreeModel* model, GtkTreeIter* iter, GtkTreeIter* parent)
+{
+    return IterNthChild(model, iter, parent, 0);
+}
+
+gboolean IterHasChild(GtkTreeModel*, GtkTreeIter*)
+{
+    return FALSE;
+}
+
+gint IterNChildren(GtkTreeModel* model, GtkTreeIter* iter)
+{
+    return iter == nullptr ? static_cast<gint>(StateOf(model).Count()) : 0;
+}
+
+gboolean IterParent(GtkTreeModel*, GtkTreeIter*, GtkTreeIter*)
+{
+    return FALSE;
+}
+
+void Finalize(GObject* object)
+{
+    delete reinterpret_cast<SapidoraFoodRows*>(object)->state;
+    G_OBJECT_CLASS(sapidora_food_rows_parent_class)->finalize(object);
+}
+} // namespace
+
+static void sapidora_food_rows_init(SapidoraFoodRows* rows)
+{
+    rows->state = new RowsState;
+}
+
+static void sapidora_food_rows_class_init(SapidoraFoodRowsClass* rowsClass)
+{
+    G_OBJECT_CLASS(rowsClass)->finalize = Finalize;
+}
+
+static void sapidora_food_rows_tree_model_init(GtkTreeModelIface* iface)
+{
+    iface->get_flags = GetFlags;
+    iface->get_n_columns = GetNColumns;
+    iface->get_column_type = GetColumnType;
+    iface->get_iter = GetIter;
+    iface->get_path = GetPath;
+    iface->get_value = GetValue;
+    iface->iter_next = IterNext;
+    iface->iter_previous = IterPrevious;
+    iface->iter_children = IterChildren;
+    iface->iter_has_child = IterHasChild;
+    iface->iter_n_children = IterNChildren;
+    iface->iter_nth_child = IterNthChild;
+    iface->iter_parent = IterParent;
+}
+
+namespace
+{
+// A new, empty list store with the columns of model.
 GtkListStore* EmptyStoreLike(GtkTreeModel* model)
 {
     std::vector<GType> types(static_cast<std::size_t>(gtk_tree_model_get_n_columns(model)));
@@ -64,107 +270,128 @@ GtkListStore* EmptyStoreLike(GtkTreeModel* model)
     return gtk_list_store_newv(static_cast<gint>(types.size()), types.data());
 }
 
-// The rows of a list model, read and edited one at a time in order.
-class RowCursor
+// A new model of no rows with the columns of model (the combo box's own at first).
+GtkTreeModel* EmptyRowsLike(GtkTreeModel* model, int textColumn)
 {
-public:
-    RowCursor(GtkListStore* store, int column) : m_store(store), m_column(column)
-    {
-        m_valid = gtk_tree_model_get_iter_first(Model(), &m_row);
-    }
-
-    bool Valid() const { return m_valid; }
-    // The current row's text is exactly utf8.
-    bool Holds(const std::string& utf8) const { return m_valid && TextIs(m_row, utf8); }
-    // The row after the current one holds utf8.
-    bool NextHolds(const std::string& utf8) const
-    {
-        GtkTreeIter next = m_row;
-        return m_valid && gtk_tree_model_iter_next(Model(), &next) && TextIs(next, utf8);
-    }
-    void Advance() { m_valid = gtk_tree_model_iter_next(Model(), &m_row); }
-    void InsertBefore(const std::string& utf8)
-    {
-        GtkTreeIter added;
-        if (m_valid)
-            gtk_list_store_insert_before(m_store, &added, &m_row);
-        else
-            gtk_list_store_append(m_store, &added);
-        gtk_list_store_set(m_store, &added, m_column, utf8.c_str(), -1);
-    }
-    void Replace(const std::string& utf8)
-    {
-        gtk_list_store_set(m_store, &m_row, m_column, utf8.c_str(), -1);
-        Advance();
-    }
-    void Remove() { m_valid = gtk_list_store_remove(m_store, &m_row); }
-
-private:
-    GtkTreeModel* Model() const { return GTK_TREE_MODEL(m_store); }
-    bool TextIs(GtkTreeIter row, const std::string& utf8) const
-    {
-        gchar* text = nullptr;
-        gtk_tree_model_get(Model(), &row, m_column, &text, -1);
-        const bool same = text != nullptr && utf8 == text;
-        g_free(text);
-        return same;
-    }
-
-    GtkListStore* m_store;
-    int m_column;
-    GtkTreeIter m_row{};
-    bool m_valid = false;
-};
-
-// How many rows are worth inserting, removing or replacing one by one in a watched
-// model to reach names.
-std::size_t EditBudget(const std::vector<std::string>& names)
-{
-    return 16 + names.size() / 64;
+    auto* rows = static_cast<SapidoraFoodRows*>(g_object_new(sapidora_food_rows_get_type(), nullptr));
+    RowsState& state = *rows->state;
+    state.types.resize(static_cast<std::size_t>(gtk_tree_model_get_n_columns(model)));
+    for (std::size_t i = 0; i < state.types.size(); ++i)
+        state.types[i] = gtk_tree_model_get_column_type(model, static_cast<gint>(i));
+    state.textColumn = textColumn;
+    return GTK_TREE_MODEL(rows);
 }
 
-// Brings the rows to names with single-row insertions, removals and replacements,
-// as after a reading that added one food or an editor session that changed a few.
-// Gives up (false, rows partly edited) once more rows differ than EditBudget.
-bool EditRows(GtkListStore* store, int column, const std::vector<std::string>& names)
+// How many rows are worth telling the views about one by one to reach names.
+std::size_t EditBudget(std::size_t names)
 {
-    const std::size_t budget = EditBudget(names);
-    std::size_t edits = 0;
-    RowCursor rows(store, column);
-    for (std::size_t i = 0; i < names.size(); ++i)
+    return 16 + names / 64;
+}
+
+// Tells the views of the row at done, as the state now has it.
+void Tell(GtkTreeModel* model, std::size_t row, const char* signal)
+{
+    GtkTreePath* path = gtk_tree_path_new_from_indices(static_cast<gint>(row), -1);
+    if (std::strcmp(signal, "row-deleted") == 0)
+        gtk_tree_model_row_deleted(model, path);
+    else
     {
-        const std::string& name = names[i];
-        if (rows.Holds(name))
+        GtkTreeIter iter;
+        SetRow(&iter, row);
+        if (std::strcmp(signal, "row-inserted") == 0)
+            gtk_tree_model_row_inserted(model, path, &iter);
+        else
+            gtk_tree_model_row_changed(model, path, &iter);
+    }
+    gtk_tree_path_free(path);
+}
+
+// Brings the rows to names with single-row insertions, removals and changes, as after
+// a reading that added one food or an editor session that changed a few. Gives up
+// (false, rows partly edited but consistent) once more rows differ than the budget.
+bool EditRows(GtkTreeModel* model, ChooserNames& names)
+{
+    RowsState& state = StateOf(model);
+    const std::size_t budget = EditBudget(names.Size());
+    std::size_t edits = 0;
+    state.next = &names;
+    state.done = 0;
+    state.kept = 0;
+    const ChooserNames& old = state.shown;
+    bool whole = true;
+    while (state.done < names.Size() || state.kept < old.Size())
+    {
+        const std::size_t i = state.done;
+        const std::size_t k = state.kept;
+        if (i < names.Size() && k < old.Size() && names.View(i) == old.View(k))
         {
-            rows.Advance();
+            ++state.done;
+            ++state.kept;
             continue;
         }
         if (++edits > budget)
-            return false;
-        if (!rows.Valid())
         {
-            rows.InsertBefore(name);
-            continue;
+            whole = false;
+            break;
         }
-        if (i + 1 < names.size() && rows.Holds(names[i + 1]))
-            rows.InsertBefore(name); // a name added before the current row
-        else if (rows.NextHolds(name))
+        const bool insert = k >= old.Size() ||
+                            (i < names.Size() && i + 1 < names.Size() && old.View(k) == names.View(i + 1));
+        const bool remove = !insert && (i >= names.Size() ||
+                                        (k + 1 < old.Size() && old.View(k + 1) == names.View(i)));
+        if (insert)
         {
-            rows.Remove(); // a row whose name is gone
-            rows.Advance();
+            ++state.done; // a name added before the row
+            Tell(model, i, "row-inserted");
+        }
+        else if (remove)
+        {
+            ++state.kept; // a row whose name is gone
+            Tell(model, i, "row-deleted");
         }
         else
-            rows.Replace(name);
+        {
+            ++state.done;
+            ++state.kept;
+            Tell(model, i, "row-changed");
+        }
     }
-    while (rows.Valid())
+    state.next = nullptr;
+    if (whole)
+        state.shown = std::move(names);
+    else
     {
-        if (++edits > budget)
-            return false;
-        rows.Remove();
+        // Keep what the views were told: the rows as they stand mid-edit.
+        ChooserNames partial;
+        const std::size_t count = state.done + (old.Size() - state.kept);
+        partial.Reserve(count, 0);
+        for (std::size_t r = 0; r < state.done; ++r)
+            partial.Add(names.View(r));
+        for (std::size_t r = state.kept; r < old.Size(); ++r)
+            partial.Add(old.View(r));
+        state.shown = std::move(partial);
     }
-    return true;
+    return whole;
 }
 } // namespace
+
+void ChooserNames::Reserve(std::size_t names, std::size_t bytes)
+{
+    m_starts.reserve(names);
+    m_text.reserve(bytes + names);
+}
+
+void ChooserNames::Add(std::string_view utf8)
+{
+    m_starts.push_back(static_cast<std::uint32_t>(m_text.size()));
+    m_text.append(utf8);
+    m_text.push_back('\0');
+}
+
+std::string_view ChooserNames::View(std::size_t i) const
+{
+    const std::size_t end = i + 1 < m_starts.size() ? m_starts[i + 1] : m_text.size();
+    return std::string_view(m_text.data() + m_starts[i], end - m_starts[i] - 1);
+}
 
 std::string ListText(const wxString& name)
 {
@@ -181,71 +408,76 @@ int FindSortedRow(wxComboBox* combo, const wxString& name)
 {
     GtkComboBox* box = GTK_COMBO_BOX(combo->GetHandle());
     GtkTreeModel* model = box ? gtk_combo_box_get_model(box) : nullptr;
-    if (model != nullptr)
+    if (IsFoodRows(model))
     {
+        const ChooserNames& rows = StateOf(model).shown;
         const std::string utf8 = ListText(name);
-        const int column = gtk_combo_box_get_entry_text_column(box);
-        int low = 0;
-        int high = gtk_tree_model_iter_n_children(model, nullptr);
-        GtkTreeIter row;
-        while (low < high && gtk_tree_model_iter_nth_child(model, &row, nullptr, low + (high - low) / 2))
+        std::size_t low = 0;
+        std::size_t high = rows.Size();
+        while (low < high)
         {
-            const int middle = low + (high - low) / 2;
-            gchar* text = nullptr;
-            gtk_tree_model_get(model, &row, column, &text, -1);
-            const int order = std::strcmp(text != nullptr ? text : "", utf8.c_str());
-            g_free(text);
+            const std::size_t middle = low + (high - low) / 2;
+            const int order = rows.View(middle).compare(utf8);
             if (order == 0)
-                return middle;
+                return static_cast<int>(middle);
             if (order < 0)
                 low = middle + 1;
             else
                 high = middle;
         }
+        for (std::size_t i = 0; i < rows.Size(); ++i)
+            if (rows.View(i) == utf8)
+                return static_cast<int>(i);
+        return wxNOT_FOUND;
     }
     return combo->FindString(name, true /*case-sensitive*/);
 }
 
-void FillComboBox(wxComboBox* combo, const std::vector<std::string>& names)
+unsigned ChooserRowCount(wxComboBox* combo)
 {
     GtkComboBox* box = GTK_COMBO_BOX(combo->GetHandle());
     GtkTreeModel* model = box ? gtk_combo_box_get_model(box) : nullptr;
-    if (model == nullptr || !GTK_IS_LIST_STORE(model))
-    {
-        combo->Clear();
-        for (const std::string& name : names)
-            combo->Append(wxString::FromUTF8(name));
+    return model ? static_cast<unsigned>(gtk_tree_model_iter_n_children(model, nullptr)) : 0;
+}
+
+void FillComboBox(wxComboBox* combo, ChooserNames names)
+{
+    GtkComboBox* box = GTK_COMBO_BOX(combo->GetHandle());
+    GtkTreeModel* model = box ? gtk_combo_box_get_model(box) : nullptr;
+    if (model == nullptr)
         return;
-    }
     const int column = gtk_combo_box_get_entry_text_column(box);
-    // Row counts further apart than the budget cannot be edited in place: the first
-    // reading replaces three placeholder rows by the whole catalogue.
-    const std::size_t rows = static_cast<std::size_t>(gtk_tree_model_iter_n_children(model, nullptr));
-    const std::size_t apart = rows > names.size() ? rows - names.size() : names.size() - rows;
-    if (apart <= EditBudget(names) && EditRows(GTK_LIST_STORE(model), column, names))
+    if (names.Empty())
     {
-        // What Clear() would have left: no selection, no text.
-        combo->SetSelection(wxNOT_FOUND);
-        combo->ChangeValue(wxEmptyString);
+        // No rows: the toolkit's own empty list, which its Clear(), called again as the
+        // combo box is destroyed, knows how to handle.
+        GtkListStore* empty = EmptyStoreLike(model);
+        gtk_combo_box_set_model(box, GTK_TREE_MODEL(empty));
+        g_object_unref(empty);
+        combo->Clear();
         return;
     }
-    // Too many rows differ: the old rows go with their model, and the toolkit then
-    // forgets its selection and the entry's text while the list is empty.
-    GtkListStore* empty = EmptyStoreLike(model);
-    gtk_combo_box_set_model(box, GTK_TREE_MODEL(empty));
-    combo->Clear();
-    GtkListStore* filled = EmptyStoreLike(GTK_TREE_MODEL(empty));
-    // A borrowed value: the store makes the only copy.
-    GValue value = G_VALUE_INIT;
-    g_value_init(&value, G_TYPE_STRING);
-    gint columns[] = {column};
-    for (const std::string& name : names)
+    if (IsFoodRows(model))
     {
-        g_value_set_static_string(&value, name.c_str());
-        gtk_list_store_insert_with_valuesv(filled, nullptr, -1, columns, &value, 1);
+        // Row counts further apart than the budget cannot be edited in place: the first
+        // reading replaces one placeholder row by the whole catalogue.
+        const std::size_t rows = StateOf(model).shown.Size();
+        const std::size_t apart = rows > names.Size() ? rows - names.Size() : names.Size() - rows;
+        if (apart <= EditBudget(names.Size()) && EditRows(model, names))
+        {
+            // What Clear() would have left: no selection, no text.
+            combo->SetSelection(wxNOT_FOUND);
+            combo->ChangeValue(wxEmptyString);
+            return;
+        }
     }
-    g_value_unset(&value);
-    gtk_combo_box_set_model(box, GTK_TREE_MODEL(filled));
+    else
+        combo->Clear(); // the toolkit's own rows, if any, and its bookkeeping of them
+    // The toolkit forgets its selection and the entry's text with the old model.
+    GtkTreeModel* filled = EmptyRowsLike(model, column);
+    StateOf(filled).shown = std::move(names);
+    gtk_combo_box_set_model(box, filled);
     g_object_unref(filled);
-    g_object_unref(empty);
+    combo->SetSelection(wxNOT_FOUND);
+    combo->ChangeValue(wxEmptyString);
 }

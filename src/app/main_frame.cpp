@@ -148,7 +148,7 @@ MainFrame::~MainFrame()
     CloseHelp();
     // Emptied at once: the toolkit would otherwise remove the foods one signal at a
     // time while quitting, seconds with a large catalogue.
-    FillComboBox(m_foodChooser, {});
+    FillComboBox(m_foodChooser, ChooserNames());
     if (g_mainFrame == this)
         g_mainFrame = nullptr;
 }

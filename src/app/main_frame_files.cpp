@@ -128,7 +128,9 @@ void MainFrame::RefillFoodChooser()
         // rows come just after the first paint (FinishStartUp); meanwhile the chooser
         // holds the first food alone, selected as the whole list would have it, and
         // takes no input.
-        FillComboBox(m_foodChooser, {ListText(catalogue.begin().Name())});
+        ChooserNames first;
+        first.Add(ListText(catalogue.begin().Name()));
+        FillComboBox(m_foodChooser, std::move(first));
         m_foodChooser->SetSelection(0);
         m_foodChooser->Disable();
         m_chooserAwaitsRows = true;
@@ -141,16 +143,15 @@ void MainFrame::RefillFoodChooser()
         m_foodChooser->Enable(!m_choose->IsThisEnabled()); // while choosing
     }
     PrepareChooserPopup();
-    // Converted once, and short names need no memory of their own.
-    std::vector<std::string> names;
-    names.reserve(catalogue.Size());
+    ChooserNames names;
+    names.Reserve(catalogue.Size(), catalogue.Size() * 24);
     for (auto it = catalogue.begin(); it != catalogue.end(); ++it)
-        names.push_back(ListText(it.Name()));
+        names.Add(ListText(it.Name()));
     // Reading a file refills the chooser and the next paint refills it again, often
     // with the balance food as the only difference: the fill then edits that row
     // alone (a whole fill of 100,000 foods keeps the window busy for a good part of
     // a second).
-    FillComboBox(m_foodChooser, names);
+    FillComboBox(m_foodChooser, std::move(names));
     // The chooser shows the food "+" and "-" change. A food the catalogue lost (deleted,
     // renamed, or absent from the file read) is no longer the current food, and the
     // composition goes back to choosing.

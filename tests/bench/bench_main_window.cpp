@@ -2,6 +2,7 @@
 // Start-up of the main window with a large default food file against a bare frame,
 // refilling the food chooser with large catalogues, Enter in the chooser, and a key
 // typed in the chooser (its list of matching names rebuilt).
+#include "app/food_chooser_rows.h"
 #include "app/main_frame.h"
 #include "files/food_file.h"
 #include "model/food_search.h"
@@ -139,7 +140,7 @@ void RefillFoodChooser(benchmark::State& state, bool changed)
             Catalogue() = catalogues[turn++ % 2];
         state.ResumeTiming();
         frame->RefillFoodChooser();
-        benchmark::DoNotOptimize(frame->FoodChooser()->GetCount());
+        benchmark::DoNotOptimize(ChooserRowCount(frame->FoodChooser()));
     }
     frame->Destroy();
     wxTheApp->Yield(true);

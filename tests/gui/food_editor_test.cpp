@@ -715,7 +715,7 @@ TEST_F(FoodEditorTest, AnEmptyCatalogueLeavesTheEditorUsable)
         },
         ExpectMessage("Liste vide"));
     EXPECT_TRUE(m_frame->IsEnabled());
-    EXPECT_EQ(m_frame->FoodChooser()->GetCount(), 0u);
+    EXPECT_EQ(ChooserRowCount(m_frame->FoodChooser()), 0u);
 }
 
 // Without a food to call up (or with a first food named "Inconnu") every paint
@@ -936,7 +936,7 @@ TEST_F(FoodEditorTest, ClosingEnablesTheMainWindowWhichThenRefillsItsChooser)
     EXPECT_TRUE(WaitFor("!m_editor->catalogueChanged",
                         [this] { return !m_editor->catalogueChanged; }));
     std::vector<wxString> items;
-    for (unsigned i = 0; i < m_frame->FoodChooser()->GetCount(); ++i)
+    for (unsigned i = 0; i < ChooserRowCount(m_frame->FoodChooser()); ++i)
         items.push_back(m_frame->FoodChooser()->GetString(i));
     EXPECT_EQ(items, (std::vector<wxString>{"Abricot", "Poire", "Pomme", "Zero"}));
 

@@ -83,7 +83,7 @@ TEST_P(RandomDefaultFileTest, StartsComposesAndQuits)
 
         Start();
         const int foods = static_cast<int>(Catalogue().Size());
-        EXPECT_EQ(static_cast<int>(m_frame->FoodChooser()->GetCount()), foods);
+        EXPECT_EQ(static_cast<int>(ChooserRowCount(m_frame->FoodChooser())), foods);
         if (foods > 0)
         {
             // Whatever numbers the file holds, they go into the meal and are shown.
@@ -182,7 +182,7 @@ TEST_F(MainFrameTest, AHundredThousandFoodsWorkInEveryWindow)
     }
     Start();
     // Every food, and the balance food the program adds.
-    ASSERT_EQ(static_cast<int>(m_frame->FoodChooser()->GetCount()), count + 1);
+    ASSERT_EQ(static_cast<int>(ChooserRowCount(m_frame->FoodChooser())), count + 1);
     EXPECT_EQ(m_frame->FoodChooser()->GetString(count), "aliment 099999");
 
     ChooseFood("aliment 099999");
@@ -194,7 +194,7 @@ TEST_F(MainFrameTest, AHundredThousandFoodsWorkInEveryWindow)
         ProcessPendingEvents();
         Paint();
     }
-    EXPECT_EQ(static_cast<int>(m_frame->FoodChooser()->GetCount()), count + 1);
+    EXPECT_EQ(static_cast<int>(ChooserRowCount(m_frame->FoodChooser())), count + 1);
 
     Command(MainIds().save);
     FoodTable saved;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_frame_fixture.h"
 
+#include "app/food_chooser_rows.h"
 #include "i18n/system_locale.h"
 #include "model/program_state.h"
 
@@ -16,7 +17,7 @@
 std::vector<wxString> ChooserItems(wxComboBox* chooser)
 {
     std::vector<wxString> items;
-    for (unsigned i = 0; i < chooser->GetCount(); ++i)
+    for (unsigned i = 0; i < ChooserRowCount(chooser); ++i)
         items.push_back(chooser->GetString(i));
     return items;
 }
@@ -155,7 +156,7 @@ void MainFrameTest::Command(int id, wxEventType type)
 void MainFrameTest::ChooseFood(const wxString& name)
 {
     wxComboBox* chooser = m_frame->FoodChooser();
-    const int index = chooser->FindString(name, true /*case-sensitive*/);
+    const int index = FindSortedRow(chooser, name);
     ASSERT_NE(index, wxNOT_FOUND) << name.utf8_string();
     chooser->SetSelection(index);
     wxCommandEvent event(wxEVT_COMBOBOX, chooser->GetId());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/food_chooser_rows.h"
 #include "app/main_frame.h"
 #include "gui_test_support.h"
 

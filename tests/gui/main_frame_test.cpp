@@ -178,7 +178,7 @@ TEST_F(MainFrameTest, TheChooserOpensOnALongCatalogueWithinTheScreen)
     EXPECT_LE(gdk_window_get_height(drawing), 4096);
     EXPECT_LE(gtk_widget_get_allocated_height(gtk_widget_get_toplevel(list)), 4096);
     // The list is still a list of every food, and choosing from it works.
-    EXPECT_EQ(chooser->GetCount(), 3001u); // and the balance food
+    EXPECT_EQ(ChooserRowCount(chooser), 3001u); // and the balance food
     chooser->Dismiss();
     ASSERT_TRUE(WaitFor("gtk_widget_get_mapped(list) == FALSE",
                         [list] { return gtk_widget_get_mapped(list) == FALSE; }));
@@ -282,7 +282,7 @@ TEST_F(MainFrameTest, AFileWithoutFoodsSaysTheListIsEmpty)
     // Not taken for the older layout: the only message is the empty list's.
     wxTEST_DIALOG(EXPECT_EQ(m_frame->LoadFoodFile(DataFile("empty.sapd")), 1),
                   wxExpectModal<wxMessageDialog>(wxID_OK).Describe("Liste vide"));
-    EXPECT_EQ(m_frame->FoodChooser()->GetCount(), 0u);
+    EXPECT_EQ(ChooserRowCount(m_frame->FoodChooser()), 0u);
     // The balance food is added after the refill and listed at the next one.
     EXPECT_EQ(Catalogue().Size(), 1u);
     Paint();

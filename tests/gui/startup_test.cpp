@@ -85,7 +85,7 @@ TEST_F(MainFrameTest, TheWindowPaintsBeforeTheChooserTakesItsRows)
         if (!seen->painted)
         {
             seen->painted = true;
-            seen->rows = chooser->GetCount();
+            seen->rows = ChooserRowCount(chooser);
             seen->chooserEnabled = chooser->IsEnabled();
         }
         event.Skip(); // the window's own paint

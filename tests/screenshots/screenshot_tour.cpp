@@ -13,6 +13,7 @@
 // Usage: screenshot_tour OUTPUT_DIR [CHECK_DIR]   (needs a display; LANG picks the language)
 
 #include "about/apropos.h"
+#include "app/food_chooser_rows.h"
 #include "app/identifiers.h"
 #include "app/main_frame.h"
 #include "balance/bilan_repas.h"
@@ -195,7 +196,7 @@ bool ComposeMeal(MainFrame* frame)
     {
         Button(frame, frame->ChooseButton());
         wxComboBox* chooser = frame->FoodChooser();
-        const int index = chooser->FindString(item.name, true);
+        const int index = FindSortedRow(chooser, item.name);
         if (index == wxNOT_FOUND)
         {
             std::fprintf(stderr, "no food %s in the chooser\n", item.name);
