@@ -554,8 +554,14 @@ FoodCsvImport ImportFoodCsv(std::string_view bytes, const FoodCsvOptions& option
     importer.Read(bytes);
     FoodCsvImport result;
     static_cast<FoodCsvReport&>(result) = std::move(importer.report);
+    // In the order of the table's lines: sorted once at the end.
+    FoodTable::Filler filler(result.table);
     for (const PlacedFood& food : importer.foods)
-        result.table.Insert(DecodeRecord(food.record.data()));
+    {
+        const FoodEntry entry = DecodeRecord(food.record.data());
+        filler.Add(entry.GetName().utf8_string(), entry.GetValues());
+    }
+    filler.Finish();
     return result;
 }
 

@@ -4,6 +4,7 @@
 #include "files/file_replacement.h"
 #include "model/food_table.h"
 #include "text/latin1_spelling.h"
+#include "text/text_encoding.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -231,25 +232,47 @@ FoodEntry DecodeLegacyRecord(const std::uint8_t* record)
     return FoodEntry(DecodeName(record), DecodeLegacyValues(record));
 }
 
-void DecodeCurrentRecords(const std::vector<std::uint8_t>& bytes, FoodTable& table)
+namespace
+{
+// The name of a record in UTF-8, trimmed as DecodeName trims it (the blanks the
+// toolkit trims are ASCII's), written into out.
+std::string_view DecodeNameUtf8(const std::uint8_t* field, char (&out)[2 * kFoodNameSize])
+{
+    std::size_t length = 0;
+    while (length < kFoodNameSize && field[length] != 0)
+        ++length;
+    while (length > 0 && (field[length - 1] == ' ' || (field[length - 1] >= '\t' && field[length - 1] <= '\r')))
+        --length;
+    char* end = out;
+    for (std::size_t i = 0; i < length; ++i)
+        end = PutUtf8(end, field[i]); // Latin-1 is the first 256 code points
+    return std::string_view(out, static_cast<std::size_t>(end - out));
+}
+
+template <typename DecodeValuesOf>
+void DecodeRecords(const std::vector<std::uint8_t>& bytes, FoodTable& table, DecodeValuesOf values)
 {
     // A trailing partial record is dropped rather than completed with stale bytes.
-    const std::size_t whole = bytes.size() / kFoodRecordSize * kFoodRecordSize;
-    for (std::size_t offset = 0; offset < whole; offset += kFoodRecordSize)
+    const std::size_t count = bytes.size() / kFoodRecordSize;
+    FoodTable::Filler filler(table);
+    filler.Reserve(count, count * kFoodNameSize / 2);
+    char name[2 * kFoodNameSize];
+    for (std::size_t i = 0; i < count; ++i)
     {
-        const std::uint8_t* record = bytes.data() + offset;
-        table.Insert(DecodeName(record), DecodeValues(record));
+        const std::uint8_t* record = bytes.data() + i * kFoodRecordSize;
+        filler.Add(DecodeNameUtf8(record, name), values(record));
     }
+}
+} // namespace
+
+void DecodeCurrentRecords(const std::vector<std::uint8_t>& bytes, FoodTable& table)
+{
+    DecodeRecords(bytes, table, DecodeValues);
 }
 
 void DecodeLegacyRecords(const std::vector<std::uint8_t>& bytes, FoodTable& table)
 {
-    const std::size_t whole = bytes.size() / kFoodRecordSize * kFoodRecordSize;
-    for (std::size_t offset = 0; offset < whole; offset += kFoodRecordSize)
-    {
-        const std::uint8_t* record = bytes.data() + offset;
-        table.Insert(DecodeName(record), DecodeLegacyValues(record));
-    }
+    DecodeRecords(bytes, table, DecodeLegacyValues);
 }
 
 bool ReadingFile::Open(const wxString& path, FileFailure* failure)
@@ -272,6 +295,10 @@ bool ReadingFile::Read(std::vector<std::uint8_t>& bytes, std::size_t limit, File
     // One read for any ordinary file; the buffer only grows in steps for a file
     // that claims more than it can hold, such as some special files.
     const std::size_t expected = std::min(static_cast<std::size_t>(m_status.st_size), limit);
+    // An ordinary file tells its length truly: its buffer is made that size at once,
+    // where growing it would copy the bytes read so far and keep up to twice the file.
+    if (S_ISREG(m_status.st_mode))
+        bytes.reserve(expected);
     while (bytes.size() < expected)
     {
         const std::size_t step = std::max(kFirstReadSize, bytes.size());

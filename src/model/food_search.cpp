@@ -126,13 +126,12 @@ void FoodSearch::Follow(const FoodTable& table)
     if (table.NamesStamp() == m_stamp)
         return;
     m_stamp = table.NamesStamp();
+    m_table = &table;
     m_folded.clear();
     m_starts.clear();
     m_beginnings.clear();
-    m_names.clear();
     m_starts.reserve(table.Size() + 1);
     m_beginnings.reserve(table.Size());
-    m_names.reserve(table.Size());
     for (auto it = table.begin(); it != table.end(); ++it)
     {
         const std::size_t start = m_folded.size();
@@ -143,7 +142,6 @@ void FoodSearch::Follow(const FoodTable& table)
         for (std::string_view word : Words(name))
             beginnings |= WordBeginning(word);
         m_beginnings.push_back(beginnings);
-        m_names.push_back(it);
     }
     m_starts.push_back(static_cast<std::uint32_t>(m_folded.size()));
     m_folded.shrink_to_fit();
@@ -203,7 +201,7 @@ FoodSearchResult FoodSearch::Find(const wxString& typed, std::size_t limit) cons
     std::sort_heap(best.begin(), best.end());
     result.best.reserve(best.size());
     for (const Rank& rank : best)
-        result.best.push_back(m_names[rank.index].Name());
+        result.best.push_back(m_table->Nth(rank.index).Name());
     return result;
 }
 
@@ -213,17 +211,17 @@ std::vector<wxString> FoodSearch::NamesEqualTo(const wxString& typed) const
     const std::string text = FoldText(typed);
     if (text.empty())
         return names;
-    for (std::size_t i = 0; i < m_names.size(); ++i)
+    for (std::size_t i = 0; i < Size(); ++i)
         if (m_starts[i + 1] - m_starts[i] == text.size() &&
             std::memcmp(m_folded.data() + m_starts[i], text.data(), text.size()) == 0)
-            names.push_back(m_names[i].Name());
+            names.push_back(m_table->Nth(i).Name());
     return names;
 }
 
 std::size_t FoodSearch::MemoryUse() const
 {
     return m_folded.capacity() + m_starts.capacity() * sizeof(m_starts[0]) +
-           m_beginnings.capacity() * sizeof(m_beginnings[0]) + m_names.capacity() * sizeof(m_names[0]);
+           m_beginnings.capacity() * sizeof(m_beginnings[0]);
 }
 
 const FoodSearch& CatalogueSearch()

@@ -45,7 +45,7 @@ public:
     /// ignored, in the table's order.
     std::vector<wxString> NamesEqualTo(const wxString& typed) const;
 
-    std::size_t Size() const { return m_names.size(); }
+    std::size_t Size() const { return m_beginnings.size(); }
     /// The bytes the search keeps, besides the table it follows.
     std::size_t MemoryUse() const;
 
@@ -57,7 +57,7 @@ private:
     /// For each name, a bit for each letter or digit that begins one of its words and a
     /// bit (hashed) for each pair of characters that does.
     std::vector<std::uint64_t> m_beginnings;
-    std::vector<FoodTable::const_iterator> m_names;
+    const FoodTable* m_table = nullptr; // name i is its food i
 };
 
 /// The search over the catalogue, brought to its names as they are now.

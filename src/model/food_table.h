@@ -9,30 +9,23 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
-#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
 
-/// The names that begin with text, as one key of an ordered search: in the order
-/// below they lie together, after every name whose beginning sorts before text.
-struct NamePrefix
-{
-    const wxString& text;
-};
-
-/// Orders names character by character by character code, case-sensitively:
-/// no locale collation, so "Pomme" < "pomme" and "zeste" < "épinards".
-struct CharacterCodeLess
-{
-    using is_transparent = void; // also compares names with a NamePrefix
-    bool operator()(const wxString& a, const wxString& b) const;
-    bool operator()(const NamePrefix& prefix, const wxString& name) const;
-    bool operator()(const wxString& name, const NamePrefix& prefix) const;
-};
-
-/// Ordered map from a food name to its values; iteration yields FoodEntry values
-/// in ascending key order.
+/// Foods by name, in character code order (no locale collation, case-sensitive, so
+/// "Pomme" < "pomme" and "zeste" < "épinards"); iteration yields FoodEntry values in
+/// that order. A million foods take about 45 bytes each: the records lie in one sorted
+/// array and their names, in UTF-8 (whose byte order is the code point order), in one
+/// buffer. Pointers to values and iterators hold until a name is added or removed.
 class FoodTable
 {
-    using Map = std::map<wxString, NutrientValues, CharacterCodeLess>;
+    struct Record
+    {
+        std::uint32_t nameStart;
+        std::uint32_t nameLength;
+        NutrientValues values;
+    };
 
 public:
     class const_iterator
@@ -45,18 +38,42 @@ public:
         using reference = FoodEntry;
 
         const_iterator() = default;
-        explicit const_iterator(Map::const_iterator it) : m_it(it) {}
-        FoodEntry operator*() const { return FoodEntry(m_it->first, m_it->second); }
-        const wxString& Name() const { return m_it->first; }
-        const NutrientValues& Values() const { return m_it->second; }
-        const_iterator& operator++() { ++m_it; return *this; }
-        const_iterator operator++(int) { auto old = *this; ++m_it; return old; }
-        const_iterator& operator--() { --m_it; return *this; }
-        bool operator==(const const_iterator& o) const { return m_it == o.m_it; }
-        bool operator!=(const const_iterator& o) const { return m_it != o.m_it; }
+        const_iterator(const FoodTable* table, std::size_t index) : m_table(table), m_index(index) {}
+        FoodEntry operator*() const { return FoodEntry(Name(), Values()); }
+        wxString Name() const { return m_table->NameAt(m_index); }
+        std::string_view NameUtf8() const { return m_table->NameUtf8At(m_index); }
+        const NutrientValues& Values() const { return m_table->m_records[m_index].values; }
+        std::size_t Index() const { return m_index; }
+        const_iterator& operator++() { ++m_index; return *this; }
+        const_iterator operator++(int) { auto old = *this; ++m_index; return old; }
+        const_iterator& operator--() { --m_index; return *this; }
+        bool operator==(const const_iterator& o) const { return m_index == o.m_index && m_table == o.m_table; }
+        bool operator!=(const const_iterator& o) const { return !(*this == o); }
 
     private:
-        Map::const_iterator m_it;
+        const FoodTable* m_table = nullptr;
+        std::size_t m_index = 0;
+    };
+
+    /// Adds many foods in any order at the cost of one sort, where Insert would move
+    /// the foods after each name added out of order. When the filler is done (Finish or
+    /// its end), the table holds its foods in order; of a name added twice, or already
+    /// in the table, the first stays, as with Insert. The table must not be read or
+    /// changed otherwise meanwhile.
+    class Filler
+    {
+    public:
+        explicit Filler(FoodTable& table);
+        ~Filler() { Finish(); }
+        Filler(const Filler&) = delete;
+        Filler& operator=(const Filler&) = delete;
+        void Reserve(std::size_t foods, std::size_t nameBytes);
+        void Add(std::string_view utf8Name, const NutrientValues& values);
+        void Finish();
+
+    private:
+        FoodTable* m_table;
+        std::size_t m_ordered; // the records before the first one added out of order
     };
 
     FoodTable() = default;
@@ -65,8 +82,10 @@ public:
     FoodTable& operator=(const FoodTable& other);
     FoodTable& operator=(FoodTable&& other) noexcept;
 
-    const_iterator begin() const { return const_iterator(m_map.begin()); }
-    const_iterator end() const { return const_iterator(m_map.end()); }
+    const_iterator begin() const { return const_iterator(this, 0); }
+    const_iterator end() const { return const_iterator(this, m_records.size()); }
+    /// The food at index in the order, index < Size().
+    const_iterator Nth(std::size_t index) const { return const_iterator(this, index); }
 
     /// The values stored under exactly this name, or nullptr.
     const NutrientValues* Find(const wxString& name) const;
@@ -76,8 +95,8 @@ public:
     /// Adds the entry if the name is absent; an existing entry keeps its values.
     /// Returns true when the entry was added.
     bool Insert(const wxString& name, const NutrientValues& values);
-    bool Insert(wxString&& name, const NutrientValues& values);
     bool Insert(const FoodEntry& entry) { return Insert(entry.GetName(), entry.GetValues()); }
+    bool InsertUtf8(std::string_view name, const NutrientValues& values);
 
     /// The values under name, inserting default values (group 7, zeros) first if absent.
     NutrientValues& AccessOrCreate(const wxString& name);
@@ -86,8 +105,8 @@ public:
     std::size_t Erase(const wxString& name);
     void Clear();
 
-    std::size_t Size() const { return m_map.size(); }
-    bool Empty() const { return m_map.empty(); }
+    std::size_t Size() const { return m_records.size(); }
+    bool Empty() const { return m_records.empty(); }
 
     /// The entry with the smallest name; the default entry when the table is empty.
     FoodEntry First() const;
@@ -102,10 +121,26 @@ public:
     /// the iterators kept) still holds while its stamp is the same.
     std::uint64_t NamesStamp() const { return m_namesStamp; }
 
+    /// The bytes the table keeps.
+    std::size_t MemoryUse() const;
+
 private:
     static std::uint64_t NewStamp();
+    wxString NameAt(std::size_t index) const;
+    std::string_view NameUtf8At(std::size_t index) const
+    {
+        const Record& r = m_records[index];
+        return std::string_view(m_names.data() + r.nameStart, r.nameLength);
+    }
+    /// The first record whose name is not before name.
+    std::size_t LowerBound(std::string_view name) const;
+    std::size_t IndexOf(const wxString& name) const;
+    void AddAt(std::size_t index, std::string_view name, const NutrientValues& values);
+    void AppendName(Record& record, std::string_view name);
 
-    Map m_map;
+    std::vector<Record> m_records;
+    std::string m_names;
+    std::size_t m_unusedNameBytes = 0; // of names erased, until the buffer is compacted
     std::uint64_t m_namesStamp = NewStamp();
 };
 

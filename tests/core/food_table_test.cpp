@@ -224,3 +224,85 @@ TEST(FoodTable, NamesStampChangesWithTheNamesOnly)
     table.Clear();
     EXPECT_TRUE(changes()) << "cleared";
 }
+
+// A filler sorts once what it was given in any order, and keeps what Insert one food
+// at a time would have kept: the first of a name, and a name already in the table.
+TEST(FoodTable, AFillerKeepsWhatInsertWouldKeep)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<wxString> before; // in the table before the filler
+        std::vector<wxString> added;
+    };
+    const Case cases[] = {
+        {"in order", {}, {L"a", L"b", L"c"}},
+        {"reversed", {}, {L"c", L"b", L"a"}},
+        {"a name twice in a row", {}, {L"a", L"a", L"b"}},
+        {"a name twice apart", {}, {L"b", L"a", L"c", L"b", L"a"}},
+        {"names already there win", {L"b", L"d"}, {L"d", L"a", L"b", L"c"}},
+        {"out of order after a long run", {}, {L"a", L"b", L"c", L"d", L"e", L"b", L"\u00E9", L"A"}},
+        {"an empty name and a name past the basic plane", {}, {L"z", L"", L"\U0001F34E pomme", L""}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        FoodTable byInsert;
+        FoodTable byFiller;
+        float value = 1.0f;
+        for (const wxString& name : c.before)
+        {
+            const NutrientValues values{1, value, 0.0f, 0.0f, 100.0f};
+            value += 1.0f;
+            byInsert.Insert(name, values);
+            byFiller.Insert(name, values);
+        }
+        {
+            FoodTable::Filler filler(byFiller);
+            for (const wxString& name : c.added)
+            {
+                const NutrientValues values{1, value, 0.0f, 0.0f, 100.0f};
+                value += 1.0f;
+                byInsert.Insert(name, values);
+                filler.Add(name.utf8_string(), values);
+            }
+        }
+        ASSERT_EQ(Names(byFiller), Names(byInsert));
+        for (auto it = byInsert.begin(); it != byInsert.end(); ++it)
+        {
+            SCOPED_TRACE(it.Name().utf8_string());
+            const NutrientValues* filled = byFiller.Find(it.Name());
+            ASSERT_NE(filled, nullptr);
+            EXPECT_EQ(filled->carbohydrate, it.Values().carbohydrate);
+        }
+    }
+}
+
+// Names erased leave their bytes until they are half the table's names, which are then
+// laid out again: every name left must still read as it was, and take new ones after.
+TEST(FoodTable, NamesStayWholeAcrossManyErasures)
+{
+    FoodTable table;
+    const auto nameOf = [](int i) { return wxString::Format(L"aliment n\u00B0 %05d", i); };
+    for (int i = 0; i < 3000; ++i)
+        table.Insert(nameOf(i), NutrientValues{1, static_cast<float>(i), 0.0f, 0.0f, 100.0f});
+    const std::size_t full = table.MemoryUse();
+    for (int i = 0; i < 3000; ++i)
+        if (i % 3 != 0)
+        {
+            EXPECT_EQ(table.Erase(nameOf(i)), 1u);
+        }
+    table.Insert(L"zeste", NutrientValues{});
+    table.Insert(L"abricot", NutrientValues{});
+    ASSERT_EQ(table.Size(), 1002u);
+    EXPECT_EQ(table.First().GetName(), L"abricot");
+    auto it = table.begin();
+    ++it;
+    for (int i = 0; i < 3000; i += 3, ++it)
+    {
+        ASSERT_EQ(it.Name(), nameOf(i));
+        EXPECT_EQ(it.Values().carbohydrate, static_cast<float>(i));
+    }
+    EXPECT_EQ(it.Name(), L"zeste");
+    EXPECT_LE(table.MemoryUse(), full);
+}
