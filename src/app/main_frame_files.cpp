@@ -129,7 +129,7 @@ void MainFrame::RefillFoodChooser()
         // holds the first food alone, selected as the whole list would have it, and
         // takes no input.
         ChooserNames first;
-        first.Add(ListText(catalogue.begin().Name()));
+        first.Add(catalogue.begin().NameUtf8());
         FillComboBox(m_foodChooser, std::move(first));
         m_foodChooser->SetSelection(0);
         m_foodChooser->Disable();
@@ -146,7 +146,7 @@ void MainFrame::RefillFoodChooser()
     ChooserNames names;
     names.Reserve(catalogue.Size(), catalogue.Size() * 24);
     for (auto it = catalogue.begin(); it != catalogue.end(); ++it)
-        names.Add(ListText(it.Name()));
+        names.Add(it.NameUtf8());
     // Reading a file refills the chooser and the next paint refills it again, often
     // with the balance food as the only difference: the fill then edits that row
     // alone (a whole fill of 100,000 foods keeps the window busy for a good part of

@@ -135,7 +135,7 @@ void FoodSearch::Follow(const FoodTable& table)
     for (auto it = table.begin(); it != table.end(); ++it)
     {
         const std::size_t start = m_folded.size();
-        FoldText(it.Name(), m_folded);
+        FoldUtf8(it.NameUtf8(), m_folded);
         m_starts.push_back(static_cast<std::uint32_t>(start));
         std::uint64_t beginnings = 0;
         const std::string_view name = std::string_view(m_folded).substr(start);

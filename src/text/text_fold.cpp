@@ -132,40 +132,71 @@ std::string FoldText(const wxString& text, FoldSeparators separators)
     return out;
 }
 
-void FoldText(const wxString& text, std::string& out, FoldSeparators separators)
+namespace
 {
-    const std::size_t start = out.size();
-    bool betweenWords = false; // a separator came since the last letter
-    for (const wxUniChar c : text)
+// Folds code points one at a time into out, from whatever text holds them.
+class Folding
+{
+public:
+    Folding(std::string& out, FoldSeparators separators)
+        : m_out(out), m_start(out.size()), m_separators(separators)
     {
-        const auto code = static_cast<char32_t>(c.GetValue());
+    }
+
+    void Add(char32_t code)
+    {
         // Names are mostly plain letters: those go straight in.
-        if ((code >= 'a' && code <= 'z') || (code >= '0' && code <= '9') ||
-            (code >= 'A' && code <= 'Z'))
+        if ((code >= 'a' && code <= 'z') || (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z'))
         {
-            if (betweenWords && out.size() > start)
-                out.push_back(' ');
-            betweenWords = false;
-            out.push_back(static_cast<char>(code >= 'A' && code <= 'Z' ? code + 32 : code));
-            continue;
+            BeginWord();
+            m_out.push_back(static_cast<char>(code >= 'A' && code <= 'Z' ? code + 32 : code));
+            return;
         }
         const FoldedCharacter folded = Fold(code);
         if (folded.kind == Kind::Dropped)
-            continue;
+            return;
         if (folded.kind == Kind::Separator)
         {
-            if (separators == FoldSeparators::Kept)
-                AppendUtf8(out, folded.code);
+            if (m_separators == FoldSeparators::Kept)
+                AppendUtf8(m_out, folded.code);
             else
-                betweenWords = true;
-            continue;
+                m_betweenWords = true;
+            return;
         }
-        if (betweenWords && out.size() > start)
-            out.push_back(' ');
-        betweenWords = false;
+        BeginWord();
         if (folded.spelling)
-            out += folded.spelling;
+            m_out += folded.spelling;
         else
-            AppendUtf8(out, folded.code);
+            AppendUtf8(m_out, folded.code);
     }
+
+private:
+    void BeginWord()
+    {
+        if (m_betweenWords && m_out.size() > m_start)
+            m_out.push_back(' ');
+        m_betweenWords = false;
+    }
+
+    std::string& m_out;
+    const std::size_t m_start;
+    const FoldSeparators m_separators;
+    bool m_betweenWords = false; // a separator came since the last letter
+};
+} // namespace
+
+void FoldText(const wxString& text, std::string& out, FoldSeparators separators)
+{
+    Folding folding(out, separators);
+    for (const wxUniChar c : text)
+        folding.Add(static_cast<char32_t>(c.GetValue()));
+}
+
+void FoldUtf8(std::string_view text, std::string& out, FoldSeparators separators)
+{
+    Folding folding(out, separators);
+    const auto* in = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto* end = in + text.size();
+    while (in < end)
+        folding.Add(TakeUtf8(in));
 }

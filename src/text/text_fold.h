@@ -7,6 +7,7 @@
 #include <wx/string.h>
 
 #include <string>
+#include <string_view>
 
 /// What folding does with the characters that are neither letters nor digits.
 enum class FoldSeparators
@@ -26,4 +27,7 @@ enum class FoldSeparators
 std::string FoldText(const wxString& text, FoldSeparators separators = FoldSeparators::AsOneBlank);
 /// The same, appended to out (which many texts can then share without a string each).
 void FoldText(const wxString& text, std::string& out,
+              FoldSeparators separators = FoldSeparators::AsOneBlank);
+/// The same for text in well-formed UTF-8 (FirstNonUtf8Byte finds none wrong).
+void FoldUtf8(std::string_view text, std::string& out,
               FoldSeparators separators = FoldSeparators::AsOneBlank);

@@ -69,6 +69,14 @@ TEST(FoldText, FoldsCaseAccentsLigaturesAndPunctuation)
         SCOPED_TRACE(wxString(c.text).utf8_string());
         EXPECT_EQ(FoldText(c.text), c.words);
         EXPECT_EQ(FoldText(c.text, FoldSeparators::Kept), c.kept);
+        // The catalogue's names are folded from their UTF-8, alike.
+        const std::string utf8 = wxString(c.text).utf8_string();
+        std::string words = "before ";
+        FoldUtf8(utf8, words);
+        EXPECT_EQ(words, std::string("before ") + c.words);
+        std::string kept;
+        FoldUtf8(utf8, kept, FoldSeparators::Kept);
+        EXPECT_EQ(kept, c.kept);
     }
 }
 
