@@ -13,6 +13,9 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <cstdint>
+#include <vector>
+#include <utility>
 
 namespace
 {
@@ -43,7 +46,8 @@ wxString BalanceListing(const FoodTable& table, std::int32_t group, const wxStri
         const NutrientValues& v = it.Values();
         if (!IsListedFood(v, group))
             continue;
-        text << it.Name() << '\t';
+        it.AppendName(text);
+        text << '\t';
         AppendValue(text, "%4.1f", v.carbohydrate);
         text << '\t';
         AppendValue(text, "%4.1f", v.protein);
@@ -136,22 +140,37 @@ public:
     int operator()(const wxString& field) { return Measure(field.begin(), field.end()); }
 
     // The field text[first, last), without a copy of its own: a large catalogue's
-    // listing has hundreds of thousands of them.
+    // listing has hundreds of thousands of them. Numbers are as wide as their shape
+    // (digits, point, sign and blanks in their places) with every digit a 0: a listing
+    // holds few shapes, told apart by a number made of the field's characters.
     int Measure(wxString::const_iterator first, wxString::const_iterator last)
     {
-        m_key.clear();
+        std::uint64_t shape = 1;
         bool number = true;
-        for (wxString::const_iterator c = first; c != last; ++c)
+        for (wxString::const_iterator c = first; c != last && number; ++c)
         {
             const wchar_t code = static_cast<wchar_t>((*c).GetValue());
-            m_key.push_back(code);
-            number = number && ((code >= '0' && code <= '9') || code == '.' || code == '-' ||
-                                code == ' ');
+            const int kind = code >= '0' && code <= '9' ? 0 : code == '.' ? 1 : code == '-' ? 2 : code == ' ' ? 3 : -1;
+            number = kind >= 0 && shape < (std::uint64_t(1) << 60);
+            shape = shape << 2 | static_cast<std::uint64_t>(kind < 0 ? 0 : kind);
         }
         if (number)
+        {
+            for (const auto& [known, width] : m_shapes)
+                if (known == shape)
+                    return width;
+        }
+        m_key.clear();
+        for (wxString::const_iterator c = first; c != last; ++c)
+            m_key.push_back(static_cast<wchar_t>((*c).GetValue()));
+        if (number)
+        {
             std::replace_if(
                 m_key.begin(), m_key.end(), [](wchar_t code) { return code >= '0' && code <= '9'; },
                 L'0');
+            m_shapes.emplace_back(shape, m_width(wxString(m_key)));
+            return m_shapes.back().second;
+        }
         auto found = m_measured.find(m_key);
         if (found == m_measured.end())
             found = m_measured.emplace(m_key, m_width(wxString(m_key))).first;
@@ -162,6 +181,7 @@ private:
     const TextWidth& m_width;
     std::wstring m_key;
     std::map<std::wstring, int> m_measured;
+    std::vector<std::pair<std::uint64_t, int>> m_shapes; // of numbers
 };
 
 // The widest entry of each of the first four columns that a tab follows, over the

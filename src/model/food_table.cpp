@@ -70,7 +70,7 @@ FoodTable& FoodTable::operator=(FoodTable&& other) noexcept
     return *this;
 }
 
-wxString FoodTable::NameAt(std::size_t index) const
+void FoodTable::AppendNameAt(std::size_t index, wxString& text) const
 {
     // The names are well-formed UTF-8, written here: decoded without the checks and
     // the two passes of a general conversion. A name has no more characters than bytes.
@@ -88,7 +88,14 @@ wxString FoodTable::NameAt(std::size_t index) const
     std::size_t length = 0;
     while (in < end)
         out[length++] = static_cast<wchar_t>(TakeUtf8(in));
-    return wxString(out, length);
+    text.append(out, length);
+}
+
+wxString FoodTable::NameAt(std::size_t index) const
+{
+    wxString text;
+    AppendNameAt(index, text);
+    return text;
 }
 
 std::size_t FoodTable::LowerBound(std::string_view name) const

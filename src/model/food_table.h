@@ -42,6 +42,8 @@ public:
         FoodEntry operator*() const { return FoodEntry(Name(), Values()); }
         wxString Name() const { return m_table->NameAt(m_index); }
         std::string_view NameUtf8() const { return m_table->NameUtf8At(m_index); }
+        /// Name() appended to text, with no string of its own on the way.
+        void AppendName(wxString& text) const { m_table->AppendNameAt(m_index, text); }
         const NutrientValues& Values() const { return m_table->m_records[m_index].values; }
         std::size_t Index() const { return m_index; }
         const_iterator& operator++() { ++m_index; return *this; }
@@ -127,6 +129,7 @@ public:
 private:
     static std::uint64_t NewStamp();
     wxString NameAt(std::size_t index) const;
+    void AppendNameAt(std::size_t index, wxString& text) const;
     std::string_view NameUtf8At(std::size_t index) const
     {
         const Record& r = m_records[index];

@@ -430,7 +430,8 @@ void WaitForTheAccessibilityBus()
 BENCHMARK(BM_OpenListing)->Apply(Sizes)->Apply(Common);
 BENCHMARK(BM_FloorOpen)->Apply(Sizes)->Apply(Common);
 BENCHMARK(BM_FloorRefresh)->Apply(Sizes)->Apply(Common);
-BENCHMARK(BM_CloseEditor)->ArgsProduct({{kSmall, kLarge}, {0, 1}})->Apply(Common);
+// A close takes a tenth of a second: more turns of it steady the ratio of two of them.
+BENCHMARK(BM_CloseEditor)->ArgsProduct({{kSmall, kLarge}, {0, 1}})->Apply(Common)->Repetitions(9);
 
 int main(int argc, char** argv)
 {
