@@ -255,7 +255,7 @@ void DecodeRecords(const std::vector<std::uint8_t>& bytes, FoodTable& table, Dec
     // A trailing partial record is dropped rather than completed with stale bytes.
     const std::size_t count = bytes.size() / kFoodRecordSize;
     FoodTable::Filler filler(table);
-    filler.Reserve(count, count * kFoodNameSize / 2);
+    filler.Reserve(count, count * kFoodNameSize); // most names are Latin-1 letters, padded
     char name[2 * kFoodNameSize];
     for (std::size_t i = 0; i < count; ++i)
     {

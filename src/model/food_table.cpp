@@ -278,6 +278,11 @@ void FoodTable::Filler::Finish()
 {
     FoodTable& table = *m_table;
     std::vector<Record>& records = table.m_records;
+    // What was reserved and not taken goes back: a large table is kept for long.
+    if (table.m_names.capacity() - table.m_names.size() > table.m_names.size() / 8 + 4096)
+        table.m_names.shrink_to_fit();
+    if (records.capacity() - records.size() > records.size() / 8 + 256)
+        records.shrink_to_fit();
     if (m_ordered >= records.size())
     {
         m_ordered = records.size();
