@@ -189,9 +189,7 @@ public:
     void OnLanguageEnglish(wxCommandEvent& event);
     void OnLanguageSpanish(wxCommandEvent& event);
 
-    // Read by the other windows, the printouts and the tests.
-    const wxString& CurrentFileName() const { return m_currentFileName; }
-    const wxString& CurrentDirectory() const { return m_currentDirectory; }
+    // What the file dialogs do with the path chosen, also called by the tests.
     void SetCurrentFile(const wxString& directory, const wxString& name);
     /// Makes path the current food file, as the file dialogs do.
     void MakeCurrentFile(const wxString& path);
@@ -204,30 +202,9 @@ public:
     APropos* AboutWindow();
     BilanRepas* MealBalanceWindow();
     FicheEdition* FoodEditor();
-    Tgraphique* TrianglePanel() const { return m_triangle; }
-    wxComboBox* FoodChooser() const { return m_foodChooser; }
-    /// The list of matching names under the chooser; nullptr until the start-up is
-    /// finished.
-    NameCompletion* ChooserCompletion() const { return m_chooserCompletion.get(); }
-    wxTextCtrl* EnergyField() const { return m_energyField; }
-    wxGauge* EnergyGauge() const { return m_energyGauge; }
-    wxStaticText* UnitLabel() const { return m_unitLabel; }
-    wxRadioBox* StepBox() const { return m_stepBox; }
-    wxPanel* StepPanel() const { return m_stepPanel; }
-    wxButton* PlusButton() const { return m_plus; }
-    wxButton* MinusButton() const { return m_minus; }
-    wxButton* ChooseButton() const { return m_choose; }
-    wxButton* ModifyButton() const { return m_modify; }
-    wxButton* PurgeButton() const { return m_purge; }
-    wxButton* AdjustButton() const { return m_adjust; }
-    wxButton* RemoveButton() const { return m_remove; }
-    wxButton* RestoreButton() const { return m_restore; }
-    wxTextCtrl* QuantityField() const { return m_quantityField; }
-    wxPrintData& PrintData() const { return *m_printData; }
-    /// Made at the first "Aide", not at start-up: nullptr until then.
-    wxHtmlHelpController* HelpController() const { return m_help.get(); }
 
 private:
+    friend class MainFrameProbe; // the window tests' look inside (tests/gui/window_probes.h)
     void CreateMenus();
     void CreateTools();
     void CreateControls();

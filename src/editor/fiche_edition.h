@@ -71,28 +71,9 @@ public:
     /// The next paint places the controls again.
     bool relayoutRequested = true;
 
-    // Read by the tests.
-    const FoodEntry& EditedFood() const { return m_editedFood; }
-    EditorMode Mode() const { return m_mode; }
-    EditorUndo LastUndo() const { return m_lastUndo; }
-    wxStaticText* ColumnHeader(int i) const { return m_headers[i]; }
-    wxTextCtrl* NameField() const { return m_nameField; }
-    wxTextCtrl* CarbohydrateField() const { return m_carbohydrateField; }
-    wxTextCtrl* ProteinField() const { return m_proteinField; }
-    wxTextCtrl* FatField() const { return m_fatField; }
-    wxComboBox* GroupList() const { return m_groupList; }
-    wxStaticText* PercentOfLabel() const { return m_percentOfLabel; }
-    wxStaticText* PercentLabel(int i) const { return m_percentLabels[i]; }
-    wxStaticText* EnergyLabel() const { return m_energyLabel; }
-    wxTextCtrl* NewNameField() const { return m_newNameField; }
-    wxButton* AddButton() const { return m_addButton; }
-    wxButton* DeleteButton() const { return m_deleteButton; }
-    wxButton* RenameButton() const { return m_renameButton; }
-    wxButton* UndoButton() const { return m_undoButton; }
-    wxStaticText* CountLabel() const { return m_countLabel; }
-    NameCompletion* NameFieldCompletion() const { return m_nameCompletion.get(); }
-
 private:
+    friend class FoodEditorProbe; // the window tests' look inside (tests/gui/window_probes.h)
+
     enum class Nutrient
     {
         Carbohydrate,

@@ -10,6 +10,7 @@
 #include "model/food_table.h"
 
 #include "bench_toolkit.h"
+#include "../gui/window_probes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -113,7 +114,7 @@ void BM_CallUpByName(benchmark::State& state)
     int i = 0;
     for (auto _ : state)
     {
-        p.Enter(p.editor->NameField(), FoodName(i++ % Count(state)).Upper());
+        p.Enter(Inside(p.editor).NameField(), FoodName(i++ % Count(state)).Upper());
         RunEvents();
     }
 }
@@ -124,7 +125,7 @@ void BM_ChangeValue(benchmark::State& state)
     int i = 0;
     for (auto _ : state)
     {
-        p.Enter(p.editor->FatField(), wxString::Format("%d,5", i++ % 50));
+        p.Enter(Inside(p.editor).FatField(), wxString::Format("%d,5", i++ % 50));
         RunEvents();
     }
 }
@@ -135,13 +136,13 @@ void BM_Add(benchmark::State& state)
     for (auto _ : state)
     {
         state.PauseTiming();
-        p.Enter(p.editor->NameField(), "Nouvel aliment");
+        p.Enter(Inside(p.editor).NameField(), "Nouvel aliment");
         RunEvents();
         state.ResumeTiming();
-        p.Click(p.editor->AddButton());
+        p.Click(Inside(p.editor).AddButton());
         RunEvents();
         state.PauseTiming();
-        p.Click(p.editor->UndoButton());
+        p.Click(Inside(p.editor).UndoButton());
         RunEvents();
         state.ResumeTiming();
     }
@@ -154,13 +155,13 @@ void BM_Delete(benchmark::State& state)
     for (auto _ : state)
     {
         state.PauseTiming();
-        p.Enter(p.editor->NameField(), FoodName(i++ % Count(state)));
+        p.Enter(Inside(p.editor).NameField(), FoodName(i++ % Count(state)));
         RunEvents();
         state.ResumeTiming();
-        p.Click(p.editor->DeleteButton());
+        p.Click(Inside(p.editor).DeleteButton());
         RunEvents();
         state.PauseTiming();
-        p.Click(p.editor->UndoButton());
+        p.Click(Inside(p.editor).UndoButton());
         RunEvents();
         state.ResumeTiming();
     }
@@ -173,14 +174,14 @@ void BM_Rename(benchmark::State& state)
     for (auto _ : state)
     {
         state.PauseTiming();
-        p.Enter(p.editor->NameField(), FoodName(i++ % Count(state)));
-        p.Click(p.editor->RenameButton());
+        p.Enter(Inside(p.editor).NameField(), FoodName(i++ % Count(state)));
+        p.Click(Inside(p.editor).RenameButton());
         RunEvents();
         state.ResumeTiming();
-        p.Enter(p.editor->NewNameField(), "Nouveau nom");
+        p.Enter(Inside(p.editor).NewNameField(), "Nouveau nom");
         RunEvents();
         state.PauseTiming();
-        p.Click(p.editor->UndoButton());
+        p.Click(Inside(p.editor).UndoButton());
         RunEvents();
         state.ResumeTiming();
     }
@@ -192,10 +193,10 @@ void BM_Undo(benchmark::State& state)
     for (auto _ : state)
     {
         state.PauseTiming();
-        p.Enter(p.editor->ProteinField(), "7");
+        p.Enter(Inside(p.editor).ProteinField(), "7");
         RunEvents();
         state.ResumeTiming();
-        p.Click(p.editor->UndoButton());
+        p.Click(Inside(p.editor).UndoButton());
         RunEvents();
     }
 }
@@ -208,7 +209,7 @@ void BM_MainRefillAfterClose(benchmark::State& state)
     {
         state.PauseTiming();
         p.OpenEditor();
-        p.Enter(p.editor->FatField(), "1");
+        p.Enter(Inside(p.editor).FatField(), "1");
         RunEvents();
         state.ResumeTiming();
         p.editor->Close();

@@ -20,6 +20,7 @@
 #include "model/food_table.h"
 
 #include "bench_toolkit.h"
+#include "../gui/window_probes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -139,9 +140,9 @@ public:
         Command(MainIds().foodEditor);
         RunUntilIdle();
         FicheEdition* editor = frame->FoodEditor();
-        Enter(editor->NameField(), FoodName(turn % count));
+        Enter(Inside(editor).NameField(), FoodName(turn % count));
         RunUntilIdle();
-        Enter(editor->FatField(), wxString::Format("%d,5", 1 + turn % 50));
+        Enter(Inside(editor).FatField(), wxString::Format("%d,5", 1 + turn % 50));
         RunUntilIdle();
     }
     void CloseEditor() { frame->FoodEditor()->Close(); }

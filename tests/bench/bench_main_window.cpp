@@ -11,6 +11,7 @@
 
 #include "bench_names.h"
 #include "bench_toolkit.h"
+#include "../gui/window_probes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -140,7 +141,7 @@ void RefillFoodChooser(benchmark::State& state, bool changed)
             Catalogue() = catalogues[turn++ % 2];
         state.ResumeTiming();
         frame->RefillFoodChooser();
-        benchmark::DoNotOptimize(ChooserRowCount(frame->FoodChooser()));
+        benchmark::DoNotOptimize(ChooserRowCount(Inside(frame).FoodChooser()));
     }
     frame->Destroy();
     wxTheApp->Yield(true);
@@ -165,10 +166,10 @@ void BM_ChooserEnter(benchmark::State& state)
     MainFrame* frame = new MainFrame;
     frame->Show(true);
     RunUntil([frame] { return frame->StartUpFinished(); });
-    wxComboBox* chooser = frame->FoodChooser();
+    wxComboBox* chooser = Inside(frame).FoodChooser();
     for (auto _ : state)
     {
-        wxCommandEvent choose(wxEVT_BUTTON, frame->ChooseButton()->GetId());
+        wxCommandEvent choose(wxEVT_BUTTON, Inside(frame).ChooseButton()->GetId());
         frame->ProcessWindowEvent(choose);
         chooser->ChangeValue("a");
         wxTheApp->Yield(true);
@@ -197,7 +198,7 @@ void BM_ChooserKey(benchmark::State& state)
     Catalogue() = TableLikeCatalogue(static_cast<int>(state.range(0)));
     frame->RefillFoodChooser();
     CatalogueSearch(); // as the paint after a change of the catalogue does, once
-    NameCompletion* list = frame->ChooserCompletion();
+    NameCompletion* list = Inside(frame).ChooserCompletion();
     const wxString typed = kTypedKeys[state.range(1)];
     const wxString before = typed.Len() > 1 ? typed.Left(typed.Len() - 1) : wxString();
     for (auto _ : state)

@@ -9,6 +9,7 @@
 #include "model/food_table.h"
 #include "model/nutrients.h"
 #include "model/program_state.h"
+#include "window_probes.h"
 
 #include <wx/button.h>
 #include <wx/combobox.h>
@@ -289,7 +290,7 @@ TEST_F(BilanRepasTest, FollowsTheMainWindow)
     EXPECT_TRUE(Text().Contains("\nglu\t 0.5\t 0.0\t 0.0\t 5.0\n")) << Text();
 
     // "Ajuste" to 20.9 kJ: 5 kcal, 12.5 g of glu.
-    m_frame->EnergyField()->ChangeValue("20.9");
+    Inside(m_frame).EnergyField()->ChangeValue("20.9");
     Command(MainIds().adjust, wxEVT_BUTTON);
     WaitForPaint();
     EXPECT_TRUE(Text().Contains("\nglu\t 1.2\t 0.0\t 0.0\t12.5\n")) << Text();

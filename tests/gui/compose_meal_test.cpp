@@ -14,6 +14,7 @@
 #include "model/nutrients.h"
 #include "model/program_state.h"
 #include "ui/accessible_name.h"
+#include "window_probes.h"
 
 #include <wx/accel.h>
 #include <wx/button.h>
@@ -50,7 +51,7 @@ protected:
     /// Types text into the quantity field and presses Enter.
     void EnterQuantity(const wxString& text)
     {
-        m_frame->QuantityField()->ChangeValue(text);
+        Inside(m_frame).QuantityField()->ChangeValue(text);
         Command(MainIds().quantityField, wxEVT_TEXT_ENTER);
     }
 
@@ -60,13 +61,13 @@ protected:
         return values ? values->quantity : -1.0f;
     }
 
-    bool Choosing() const { return m_frame->FoodChooser()->IsEnabled(); }
+    bool Choosing() const { return Inside(m_frame).FoodChooser()->IsEnabled(); }
 };
 
 TEST_F(ComposeMealTest, TheQuantityFieldShowsAndTakesTheCurrentFoodsGrams)
 {
     StartWithThreeFoods();
-    wxTextCtrl* field = m_frame->QuantityField();
+    wxTextCtrl* field = Inside(m_frame).QuantityField();
     // At start-up the first food is current, at its floor; the field waits for a choice.
     EXPECT_EQ(field->GetValue(), "0.0");
     EXPECT_FALSE(field->IsEnabled());
@@ -84,7 +85,7 @@ TEST_F(ComposeMealTest, TheQuantityFieldShowsAndTakesTheCurrentFoodsGrams)
     EXPECT_NEAR(Meal().Find("Pomme")->carbohydrate, 16.4712f, 1e-3f);
     // The window repainted as after "+": the energy field shows the meal's energy
     // (16.47 g of carbohydrate: 275 kJ).
-    EXPECT_EQ(m_frame->EnergyField()->GetValue(), " 275");
+    EXPECT_EQ(Inside(m_frame).EnergyField()->GetValue(), " 275");
     // Back to choosing, the quantity shown to one decimal.
     EXPECT_TRUE(Choosing());
     EXPECT_FALSE(field->IsEnabled());
@@ -99,7 +100,7 @@ TEST_F(ComposeMealTest, TheQuantityFieldShowsAndTakesTheCurrentFoodsGrams)
 
     // A typed quantity over stepped ones, 0 at the floor, a decimal point.
     ChooseFood("Pain");
-    m_frame->StepBox()->SetSelection(2);
+    Inside(m_frame).StepBox()->SetSelection(2);
     Command(MainIds().stepBox, wxEVT_RADIOBOX);
     Command(MainIds().plus, wxEVT_BUTTON);
     EnterQuantity(" 80.5 ");
@@ -111,7 +112,7 @@ TEST_F(ComposeMealTest, TheQuantityFieldShowsAndTakesTheCurrentFoodsGrams)
     EXPECT_FLOAT_EQ(MealGrams("Pomme"), 137.26f);
 
     // "Ajuste" scales the current food too: the field follows.
-    m_frame->EnergyField()->ChangeValue("550");
+    Inside(m_frame).EnergyField()->ChangeValue("550");
     Command(MainIds().adjust, wxEVT_BUTTON);
     EXPECT_EQ(field->GetValue(), wxString::FromCDouble(CurrentFood().GetQuantity(), 1));
 }
@@ -146,7 +147,7 @@ TEST_F(ComposeMealTest, AQuantityOutOfRangeIsRefusedWithAMessage)
         wxTEST_DIALOG(EnterQuantity(c.typed), ExpectMessage(c.message));
         EXPECT_FLOAT_EQ(MealGrams("Lait"), 250.0f);
         EXPECT_FALSE(Choosing());
-        EXPECT_TRUE(m_frame->QuantityField()->IsEnabled());
+        EXPECT_TRUE(Inside(m_frame).QuantityField()->IsEnabled());
         // The largest quantity is taken.
         EnterQuantity("10000");
         EXPECT_FLOAT_EQ(MealGrams("Lait"), 10000.0f);
@@ -159,7 +160,7 @@ TEST_F(ComposeMealTest, RetireTakesTheCurrentFoodOutOfTheMeal)
 {
     StartWithThreeFoods();
     // At start-up the first food is in the meal at 0 g, and can be taken out.
-    EXPECT_TRUE(m_frame->RemoveButton()->IsEnabled());
+    EXPECT_TRUE(Inside(m_frame).RemoveButton()->IsEnabled());
     ChooseFood("Pomme");
     EnterQuantity("137");
     ChooseFood("Pain");
@@ -175,13 +176,13 @@ TEST_F(ComposeMealTest, RetireTakesTheCurrentFoodOutOfTheMeal)
     // The total follows, the energy field with it: 46.44 g of carbohydrate, 4.8 g of
     // protein, 1.2 g of fat in kJ.
     EXPECT_NEAR(MealTotal().GetQuantity(), 197.0f + 0.001f * 3, 0.01f);
-    EXPECT_EQ(m_frame->EnergyField()->GetValue(),
+    EXPECT_EQ(Inside(m_frame).EnergyField()->GetValue(),
               wxString::Format("%4.0f", static_cast<double>(Energy(GroupSum(Meal(), 7)))));
     // Choosing mode, with no current food to show, modify or take out.
     EXPECT_TRUE(Choosing());
-    EXPECT_EQ(m_frame->QuantityField()->GetValue(), "");
-    EXPECT_FALSE(m_frame->RemoveButton()->IsEnabled());
-    EXPECT_FALSE(m_frame->ModifyButton()->IsEnabled());
+    EXPECT_EQ(Inside(m_frame).QuantityField()->GetValue(), "");
+    EXPECT_FALSE(Inside(m_frame).RemoveButton()->IsEnabled());
+    EXPECT_FALSE(Inside(m_frame).ModifyButton()->IsEnabled());
     // "+" reached by program adds no food of no name.
     m_frame->StepQuantity('+');
     EXPECT_EQ(Meal().Size(), 2u);
@@ -192,13 +193,13 @@ TEST_F(ComposeMealTest, RetireTakesTheCurrentFoodOutOfTheMeal)
     ChooseFood("Pain");
     Command(MainIds().remove, wxEVT_BUTTON);
     EXPECT_TRUE(Meal().Empty());
-    EXPECT_EQ(m_frame->EnergyField()->GetValue(), "   0");
+    EXPECT_EQ(Inside(m_frame).EnergyField()->GetValue(), "   0");
 }
 
 TEST_F(ComposeMealTest, RetablitBringsBackWhatPurgeTookAway)
 {
     StartWithThreeFoods();
-    wxButton* restore = m_frame->RestoreButton();
+    wxButton* restore = Inside(m_frame).RestoreButton();
     EXPECT_FALSE(restore->IsEnabled());
     ChooseFood("Pomme");
     EnterQuantity("137");
@@ -213,8 +214,8 @@ TEST_F(ComposeMealTest, RetablitBringsBackWhatPurgeTookAway)
     Command(MainIds().purge, wxEVT_BUTTON);
     EXPECT_TRUE(Meal().Empty());
     EXPECT_TRUE(restore->IsEnabled());
-    EXPECT_EQ(m_frame->QuantityField()->GetValue(), "");
-    EXPECT_EQ(m_frame->EnergyField()->GetValue(), "   0");
+    EXPECT_EQ(Inside(m_frame).QuantityField()->GetValue(), "");
+    EXPECT_EQ(Inside(m_frame).EnergyField()->GetValue(), "   0");
 
     Command(MainIds().restore, wxEVT_BUTTON);
     EXPECT_FLOAT_EQ(MealGrams("Pomme"), 137.0f);
@@ -225,9 +226,9 @@ TEST_F(ComposeMealTest, RetablitBringsBackWhatPurgeTookAway)
     EXPECT_EQ(MealAtSelection(), atSelection);
     // The mode as it was: modifying Pain, whose grams the field shows.
     EXPECT_FALSE(Choosing());
-    EXPECT_TRUE(m_frame->PlusButton()->IsEnabled());
-    EXPECT_EQ(m_frame->QuantityField()->GetValue(), "5.0");
-    EXPECT_EQ(m_frame->EnergyField()->GetValue(),
+    EXPECT_TRUE(Inside(m_frame).PlusButton()->IsEnabled());
+    EXPECT_EQ(Inside(m_frame).QuantityField()->GetValue(), "5.0");
+    EXPECT_EQ(Inside(m_frame).EnergyField()->GetValue(),
               wxString::Format("%4.0f", static_cast<double>(Energy(MealTotal()))));
     EXPECT_FALSE(restore->IsEnabled()); // once
 
@@ -253,10 +254,10 @@ TEST_F(ComposeMealTest, TheTitleNamesTheFoodFileAndItsUnsavedChanges)
     Command(MainIds().foodEditor);
     ASSERT_TRUE(WaitFor("editor->IsShown() && !editor->refreshRequested",
                         [editor] { return editor->IsShown() && !editor->refreshRequested; }));
-    editor->FatField()->ChangeValue("3");
-    wxCommandEvent enter(wxEVT_TEXT_ENTER, editor->FatField()->GetId());
-    enter.SetEventObject(editor->FatField());
-    editor->FatField()->ProcessWindowEvent(enter);
+    Inside(editor).FatField()->ChangeValue("3");
+    wxCommandEvent enter(wxEVT_TEXT_ENTER, Inside(editor).FatField()->GetId());
+    enter.SetEventObject(Inside(editor).FatField());
+    Inside(editor).FatField()->ProcessWindowEvent(enter);
     ASSERT_TRUE(CatalogueHasUnsavedChanges());
     EXPECT_TRUE(WaitFor("m_frame->GetTitle() == \"*defaut.sapd\" + dash",
                         [this, dash] { return m_frame->GetTitle() == "*defaut.sapd" + dash; }))
@@ -351,10 +352,10 @@ TEST_F(ComposeMealTest, TheNewControlsHaveNamesAScreenReaderSays)
     {
         SCOPED_TRACE(c.lang);
         StartWithThreeFoods(c.lang);
-        EXPECT_EQ(AccessibleName(m_frame->QuantityField()), c.field);
-        EXPECT_EQ(AccessibleName(m_frame->RemoveButton()), c.remove);
-        EXPECT_EQ(AccessibleName(m_frame->RestoreButton()), c.restore);
-        EXPECT_EQ(m_frame->QuantityField()->GetToolTipText(), c.field);
+        EXPECT_EQ(AccessibleName(Inside(m_frame).QuantityField()), c.field);
+        EXPECT_EQ(AccessibleName(Inside(m_frame).RemoveButton()), c.remove);
+        EXPECT_EQ(AccessibleName(Inside(m_frame).RestoreButton()), c.restore);
+        EXPECT_EQ(Inside(m_frame).QuantityField()->GetToolTipText(), c.field);
         DestroyFrame();
         ResetProgramState();
     }
@@ -362,6 +363,6 @@ TEST_F(ComposeMealTest, TheNewControlsHaveNamesAScreenReaderSays)
     StartWithThreeFoods();
     Command(MainIds().spanish);
     Paint();
-    EXPECT_EQ(AccessibleName(m_frame->QuantityField()), "Cantidad en gramos");
-    EXPECT_EQ(AccessibleName(m_frame->RemoveButton()), "Quita");
+    EXPECT_EQ(AccessibleName(Inside(m_frame).QuantityField()), "Cantidad en gramos");
+    EXPECT_EQ(AccessibleName(Inside(m_frame).RemoveButton()), "Quita");
 }

@@ -9,6 +9,7 @@
 #include "app/identifiers.h"
 #include "files/food_file.h"
 #include "model/food_table.h"
+#include "window_probes.h"
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -195,7 +196,7 @@ TEST_F(FileGuardsTest, TheBalanceFoodAReadingAddsIsNeverWritten)
     ASSERT_TRUE(m_frame->OpenFoodFile(table));
     EXPECT_TRUE(Catalogue().Contains("Equilibre"));
     Paint();
-    EXPECT_EQ(ChooserItems(m_frame->FoodChooser()),
+    EXPECT_EQ(ChooserItems(Inside(m_frame).FoodChooser()),
               (std::vector<wxString>{"Agathi leaves", "Almond", "Apple", "Equilibre"}));
     Command(MainIds().save);
     EXPECT_EQ(NamesIn(table), (std::vector<wxString>{"Agathi leaves", "Almond", "Apple"}));

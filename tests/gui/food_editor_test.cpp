@@ -10,6 +10,7 @@
 #include "model/composition.h"
 #include "model/food_table.h"
 #include "ui/name_completion.h"
+#include "window_probes.h"
 
 #include <wx/button.h>
 #include <wx/combobox.h>
@@ -93,7 +94,7 @@ public: // the cases' lambdas act through a reference to the fixture
 
     void ChooseGroup(int index)
     {
-        wxComboBox* list = m_editor->GroupList();
+        wxComboBox* list = Inside(m_editor).GroupList();
         ASSERT_TRUE(WaitFor("list->IsEnabled()", [list] { return list->IsEnabled(); }));
         list->SetSelection(index);
         wxCommandEvent event(wxEVT_COMBOBOX, list->GetId());
@@ -102,31 +103,31 @@ public: // the cases' lambdas act through a reference to the fixture
         list->ProcessWindowEvent(event);
     }
 
-    void CallUp(const wxString& name) { Enter(m_editor->NameField(), name); }
+    void CallUp(const wxString& name) { Enter(Inside(m_editor).NameField(), name); }
 
     /// The enabled states as the user sees them.
     EditorEnabling Shown() const
     {
         EditorEnabling e;
-        e.nameField = m_editor->NameField()->IsEnabled();
-        e.newNameField = m_editor->NewNameField()->IsEnabled();
-        e.undoButton = m_editor->UndoButton()->IsEnabled();
-        e.deleteButton = m_editor->DeleteButton()->IsEnabled();
-        e.renameButton = m_editor->RenameButton()->IsEnabled();
-        e.addButton = m_editor->AddButton()->IsEnabled();
-        e.valuesAndGroup = m_editor->CarbohydrateField()->IsEnabled();
+        e.nameField = Inside(m_editor).NameField()->IsEnabled();
+        e.newNameField = Inside(m_editor).NewNameField()->IsEnabled();
+        e.undoButton = Inside(m_editor).UndoButton()->IsEnabled();
+        e.deleteButton = Inside(m_editor).DeleteButton()->IsEnabled();
+        e.renameButton = Inside(m_editor).RenameButton()->IsEnabled();
+        e.addButton = Inside(m_editor).AddButton()->IsEnabled();
+        e.valuesAndGroup = Inside(m_editor).CarbohydrateField()->IsEnabled();
         // The value fields and the group list always go together.
-        EXPECT_EQ(m_editor->ProteinField()->IsEnabled(), e.valuesAndGroup);
-        EXPECT_EQ(m_editor->FatField()->IsEnabled(), e.valuesAndGroup);
-        EXPECT_EQ(m_editor->GroupList()->IsEnabled(), e.valuesAndGroup);
+        EXPECT_EQ(Inside(m_editor).ProteinField()->IsEnabled(), e.valuesAndGroup);
+        EXPECT_EQ(Inside(m_editor).FatField()->IsEnabled(), e.valuesAndGroup);
+        EXPECT_EQ(Inside(m_editor).GroupList()->IsEnabled(), e.valuesAndGroup);
         return e;
     }
 
     /// The fields as the user reads them.
     std::vector<wxString> Fields() const
     {
-        return {m_editor->NameField()->GetValue(), m_editor->CarbohydrateField()->GetValue(),
-                m_editor->ProteinField()->GetValue(), m_editor->FatField()->GetValue()};
+        return {Inside(m_editor).NameField()->GetValue(), Inside(m_editor).CarbohydrateField()->GetValue(),
+                Inside(m_editor).ProteinField()->GetValue(), Inside(m_editor).FatField()->GetValue()};
     }
 
     FicheEdition* m_editor = nullptr;
@@ -138,22 +139,22 @@ TEST_F(FoodEditorTest, OpensOnTheFirstFoodWithTheMainWindowDisabled)
     EXPECT_TRUE(m_editor->IsShown());
     EXPECT_FALSE(m_frame->IsEnabled());
     EXPECT_EQ(m_editor->GetRect(), wxRect(250, 512, 621, 155));
-    EXPECT_EQ(m_editor->Mode(), EditorMode::Browse);
-    EXPECT_EQ(m_editor->EditedFood(), kFoods[0]);
+    EXPECT_EQ(Inside(m_editor).Mode(), EditorMode::Browse);
+    EXPECT_EQ(Inside(m_editor).EditedFood(), kFoods[0]);
     EXPECT_EQ(Fields(), (std::vector<wxString>{"Abricot", "10.0", " 1.0", " 0.0"}));
-    EXPECT_EQ(m_editor->GroupList()->GetCount(), 8u);
-    EXPECT_EQ(m_editor->GroupList()->GetString(4), L"crudit\u00E9s");
-    EXPECT_EQ(m_editor->GroupList()->GetSelection(), 4);
-    EXPECT_EQ(m_editor->CountLabel()->GetLabelText(), "defaut.sapd contient    3\tAliments");
+    EXPECT_EQ(Inside(m_editor).GroupList()->GetCount(), 8u);
+    EXPECT_EQ(Inside(m_editor).GroupList()->GetString(4), L"crudit\u00E9s");
+    EXPECT_EQ(Inside(m_editor).GroupList()->GetSelection(), 4);
+    EXPECT_EQ(Inside(m_editor).CountLabel()->GetLabelText(), "defaut.sapd contient    3\tAliments");
 
     // Placed in thousandths of the editor's client area: the name field at (20, 210)
     // and the "Annule" button at (720, 570) with sizes (240, 150) and (120, 150).
     const wxSize client = m_editor->GetClientSize();
-    EXPECT_EQ(m_editor->NameField()->GetPosition(),
+    EXPECT_EQ(Inside(m_editor).NameField()->GetPosition(),
               wxPoint(client.x * 20 / 1000, client.y * 210 / 1000));
-    EXPECT_EQ(m_editor->UndoButton()->GetPosition(),
+    EXPECT_EQ(Inside(m_editor).UndoButton()->GetPosition(),
               wxPoint(client.x * 720 / 1000, client.y * 570 / 1000));
-    EXPECT_EQ(m_editor->CountLabel()->GetPosition(),
+    EXPECT_EQ(Inside(m_editor).CountLabel()->GetPosition(),
               wxPoint(client.x * 20 / 1000, client.y * 750 / 1000));
 }
 
@@ -169,14 +170,14 @@ TEST_F(FoodEditorTest, EachModeEnablesItsControls)
     const Case cases[] = {
         {"browse", [](FoodEditorTest&) {}, EditorMode::Browse,
          {true, false, false, true, true, false, true}},
-        {"edited", [](FoodEditorTest& t) { t.Enter(t.m_editor->FatField(), "5"); },
+        {"edited", [](FoodEditorTest& t) { t.Enter(Inside(t.m_editor).FatField(), "5"); },
          EditorMode::Edited, {true, false, true, false, false, false, true}},
         {"new food", [](FoodEditorTest& t) { t.CallUp("Poire"); }, EditorMode::NewFood,
          {true, false, true, false, false, true, false}},
         {"called up by name", [](FoodEditorTest& t) { t.CallUp("Pomme"); },
          EditorMode::Browse, {true, false, false, true, true, false, true}},
         // Last: the name field is disabled while renaming.
-        {"renaming", [](FoodEditorTest& t) { t.Click(t.m_editor->RenameButton()); },
+        {"renaming", [](FoodEditorTest& t) { t.Click(Inside(t.m_editor).RenameButton()); },
          EditorMode::Renaming, {false, true, false, false, false, false, true}},
     };
     Open(kFoods);
@@ -185,7 +186,7 @@ TEST_F(FoodEditorTest, EachModeEnablesItsControls)
         SCOPED_TRACE(c.name);
         CallUp("Abricot");
         c.act(*this);
-        EXPECT_EQ(m_editor->Mode(), c.mode);
+        EXPECT_EQ(Inside(m_editor).Mode(), c.mode);
         EXPECT_EQ(Shown(), c.expected);
     }
 }
@@ -217,23 +218,23 @@ TEST_F(FoodEditorTest, TypedNamesAreNormalisedBeforeTheLookUp)
         SCOPED_TRACE(c.name);
         CallUp("Zero");
         CallUp(c.typed);
-        EXPECT_EQ(m_editor->Mode(), c.mode);
-        EXPECT_EQ(m_editor->EditedFood().GetName(), wxString(c.current));
-        EXPECT_EQ(m_editor->NameField()->GetValue(), wxString(c.current));
+        EXPECT_EQ(Inside(m_editor).Mode(), c.mode);
+        EXPECT_EQ(Inside(m_editor).EditedFood().GetName(), wxString(c.current));
+        EXPECT_EQ(Inside(m_editor).NameField()->GetValue(), wxString(c.current));
     }
     EXPECT_EQ(Entries(Catalogue()).size(), 4u) << "calling up changes no food";
 
     // A new name keeps the previous food's values until it is added.
     CallUp("Pomme");
     CallUp("Poire");
-    EXPECT_EQ(m_editor->EditedFood(), FoodEntry("Poire", kFoods[1].GetValues()));
+    EXPECT_EQ(Inside(m_editor).EditedFood(), FoodEntry("Poire", kFoods[1].GetValues()));
     EXPECT_FALSE(Catalogue().Contains("Poire"));
 
     // An empty name changes nothing else and repaints nothing.
     CallUp("Pomme");
     CallUp("   ");
-    EXPECT_EQ(m_editor->EditedFood(), kFoods[1]);
-    EXPECT_EQ(m_editor->Mode(), EditorMode::Browse);
+    EXPECT_EQ(Inside(m_editor).EditedFood(), kFoods[1]);
+    EXPECT_EQ(Inside(m_editor).Mode(), EditorMode::Browse);
 }
 
 // A name equal to one food of the catalogue but for case, accents and punctuation calls
@@ -267,8 +268,8 @@ TEST_F(FoodEditorTest, ANameCallsUpTheFoodItEqualsButForCaseAndAccents)
         SCOPED_TRACE(wxString(c.typed).utf8_string());
         CallUp("Zero");
         CallUp(c.typed);
-        EXPECT_EQ(m_editor->Mode(), c.mode);
-        EXPECT_EQ(m_editor->EditedFood().GetName(), wxString(c.current));
+        EXPECT_EQ(Inside(m_editor).Mode(), c.mode);
+        EXPECT_EQ(Inside(m_editor).EditedFood().GetName(), wxString(c.current));
     }
     EXPECT_EQ(Entries(Catalogue()).size(), foods.size()) << "calling up adds no food";
 }
@@ -281,9 +282,9 @@ TEST_F(FoodEditorTest, TheListUnderTheNameFieldCallsUpTheNameChosen)
     foods.push_back(FoodEntry("pomme", 1, 1, 1, 100, 4));
     Open(foods);
     m_editor->Raise(); // the keyboard for good (see the chooser's test)
-    NameCompletion* list = m_editor->NameFieldCompletion();
+    NameCompletion* list = Inside(m_editor).NameFieldCompletion();
     ASSERT_NE(list, nullptr);
-    wxTextCtrl* field = m_editor->NameField();
+    wxTextCtrl* field = Inside(m_editor).NameField();
     field->SetFocus();
     field->SelectAll();
     ASSERT_TRUE(WaitFor("field->HasFocus()", [field] { return field->HasFocus(); }));
@@ -294,10 +295,10 @@ TEST_F(FoodEditorTest, TheListUnderTheNameFieldCallsUpTheNameChosen)
     sim.Char(WXK_DOWN);
     sim.Char(WXK_DOWN);
     sim.Char(WXK_RETURN);
-    ASSERT_TRUE(WaitFor("m_editor->EditedFood().GetName() == \"pomme\"",
-                        [this] { return m_editor->EditedFood().GetName() == "pomme"; }));
-    EXPECT_EQ(m_editor->EditedFood(), foods.back());
-    EXPECT_EQ(m_editor->Mode(), EditorMode::Browse);
+    ASSERT_TRUE(WaitFor("Inside(m_editor).EditedFood().GetName() == \"pomme\"",
+                        [this] { return Inside(m_editor).EditedFood().GetName() == "pomme"; }));
+    EXPECT_EQ(Inside(m_editor).EditedFood(), foods.back());
+    EXPECT_EQ(Inside(m_editor).Mode(), EditorMode::Browse);
     EXPECT_EQ(field->GetValue(), "pomme");
 }
 #endif
@@ -346,8 +347,8 @@ TEST_F(FoodEditorTest, ValuesAreCutAt99_99AndBadTextRestoresTheValue)
         SCOPED_TRACE(c.name);
         Open(foods);
         CallUp(c.food);
-        wxTextCtrl* fields[] = {m_editor->CarbohydrateField(), m_editor->ProteinField(),
-                                m_editor->FatField()};
+        wxTextCtrl* fields[] = {Inside(m_editor).CarbohydrateField(), Inside(m_editor).ProteinField(),
+                                Inside(m_editor).FatField()};
         if (c.told)
         {
             wxTEST_DIALOG(Enter(fields[c.field], c.typed), ExpectMessage(c.told));
@@ -356,8 +357,8 @@ TEST_F(FoodEditorTest, ValuesAreCutAt99_99AndBadTextRestoresTheValue)
         {
             wxTEST_DIALOG(Enter(fields[c.field], c.typed), NoMessage());
         }
-        EXPECT_EQ(m_editor->Mode(), c.mode);
-        EXPECT_EQ(m_editor->EditedFood(), c.stored);
+        EXPECT_EQ(Inside(m_editor).Mode(), c.mode);
+        EXPECT_EQ(Inside(m_editor).EditedFood(), c.stored);
         EXPECT_EQ(FoodEntry(c.food, *Catalogue().Find(c.food)), c.stored);
         EXPECT_EQ(fields[c.field]->GetValue(), c.shown);
         DestroyFrame();
@@ -386,7 +387,7 @@ TEST_F(FoodEditorTest, WhatIsNotKeptIsToldInTheMenusLanguage)
         SCOPED_TRACE(c.typed);
         Open({food}, "fr_FR.UTF-8");
         Command(c.language == kEnglish ? MainIds().english : MainIds().spanish);
-        wxTEST_DIALOG(Enter(m_editor->CarbohydrateField(), c.typed), ExpectMessage(c.told));
+        wxTEST_DIALOG(Enter(Inside(m_editor).CarbohydrateField(), c.typed), ExpectMessage(c.told));
         DestroyFrame();
     }
 }
@@ -397,8 +398,8 @@ TEST_F(FoodEditorTest, EnterOnAnUnchangedFieldKeepsTheStoredValue)
 {
     const FoodEntry kiwi("Kiwi", 1.36f, 0.04f, 10.27f, 100, 4);
     Open({kiwi});
-    wxTextCtrl* fields[] = {m_editor->CarbohydrateField(), m_editor->ProteinField(),
-                            m_editor->FatField()};
+    wxTextCtrl* fields[] = {Inside(m_editor).CarbohydrateField(), Inside(m_editor).ProteinField(),
+                            Inside(m_editor).FatField()};
     EXPECT_EQ(Fields(), (std::vector<wxString>{"Kiwi", " 1.4", " 0.0", "10.3"}));
     for (wxTextCtrl* field : fields)
     {
@@ -407,9 +408,9 @@ TEST_F(FoodEditorTest, EnterOnAnUnchangedFieldKeepsTheStoredValue)
         Enter(field, shown);
         Enter(field, wxString(shown).Trim(false)); // the same text, blanks aside
         EXPECT_EQ(FoodEntry("Kiwi", *Catalogue().Find("Kiwi")), kiwi);
-        EXPECT_EQ(m_editor->EditedFood(), kiwi);
-        EXPECT_EQ(m_editor->Mode(), EditorMode::Browse);
-        EXPECT_FALSE(m_editor->UndoButton()->IsEnabled());
+        EXPECT_EQ(Inside(m_editor).EditedFood(), kiwi);
+        EXPECT_EQ(Inside(m_editor).Mode(), EditorMode::Browse);
+        EXPECT_FALSE(Inside(m_editor).UndoButton()->IsEnabled());
         EXPECT_FALSE(CatalogueHasUnsavedChanges());
     }
 }
@@ -428,31 +429,31 @@ TEST_F(FoodEditorTest, EveryChangeOfTheCatalogueIsUnsaved)
         {"calling a food up", [](FoodEditorTest& t) { t.CallUp("Pomme"); }, false},
         {"same group", [](FoodEditorTest& t) { t.ChooseGroup(4); }, false},
         {"other group", [](FoodEditorTest& t) { t.ChooseGroup(2); }, true},
-        {"a value", [](FoodEditorTest& t) { t.Enter(t.m_editor->FatField(), "3"); }, true},
+        {"a value", [](FoodEditorTest& t) { t.Enter(Inside(t.m_editor).FatField(), "3"); }, true},
         {"a text that is no number",
          [](FoodEditorTest& t) {
-             wxTEST_DIALOG(t.Enter(t.m_editor->FatField(), "x"),
+             wxTEST_DIALOG(t.Enter(Inside(t.m_editor).FatField(), "x"),
                            wxExpectModal<wxMessageDialog>(wxID_OK).Describe("not a number"));
          },
          false},
         {"adding",
          [](FoodEditorTest& t) {
              t.CallUp("Poire");
-             t.Click(t.m_editor->AddButton());
+             t.Click(Inside(t.m_editor).AddButton());
          },
          true},
         {"renaming",
          [](FoodEditorTest& t) {
-             t.Click(t.m_editor->RenameButton());
-             t.Enter(t.m_editor->NewNameField(), "Prune");
+             t.Click(Inside(t.m_editor).RenameButton());
+             t.Enter(Inside(t.m_editor).NewNameField(), "Prune");
          },
          true},
-        {"deleting", [](FoodEditorTest& t) { t.Click(t.m_editor->DeleteButton()); }, true},
+        {"deleting", [](FoodEditorTest& t) { t.Click(Inside(t.m_editor).DeleteButton()); }, true},
         {"undoing a change",
          [](FoodEditorTest& t) {
              t.ChooseGroup(2);
              CatalogueHasUnsavedChanges() = false; // as after a save
-             t.Click(t.m_editor->UndoButton());
+             t.Click(Inside(t.m_editor).UndoButton());
          },
          true},
     };
@@ -476,20 +477,20 @@ TEST_F(FoodEditorTest, GroupChangeEvenForACodeOutsideTheList)
     Open(foods);
     CallUp("Pomme");
     ChooseGroup(2);
-    EXPECT_EQ(m_editor->Mode(), EditorMode::Edited);
+    EXPECT_EQ(Inside(m_editor).Mode(), EditorMode::Edited);
     EXPECT_EQ(Catalogue().Find("Pomme")->group, 2);
-    EXPECT_EQ(m_editor->EditedFood().GetGroup(), 2);
-    EXPECT_EQ(m_editor->LastUndo(), EditorUndo::UndoChange);
+    EXPECT_EQ(Inside(m_editor).EditedFood().GetGroup(), 2);
+    EXPECT_EQ(Inside(m_editor).LastUndo(), EditorUndo::UndoChange);
 
     // A code a food file may hold but no group has: nothing is selected.
     CallUp("Odd");
-    EXPECT_EQ(m_editor->GroupList()->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(Inside(m_editor).GroupList()->GetSelection(), wxNOT_FOUND);
     ChooseGroup(6);
     EXPECT_EQ(Catalogue().Find("Odd")->group, 6);
-    EXPECT_EQ(m_editor->GroupList()->GetSelection(), 6);
-    Click(m_editor->UndoButton());
+    EXPECT_EQ(Inside(m_editor).GroupList()->GetSelection(), 6);
+    Click(Inside(m_editor).UndoButton());
     EXPECT_EQ(Catalogue().Find("Odd")->group, 12);
-    EXPECT_EQ(m_editor->GroupList()->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(Inside(m_editor).GroupList()->GetSelection(), wxNOT_FOUND);
 }
 
 TEST_F(FoodEditorTest, AddThenUndo)
@@ -499,19 +500,19 @@ TEST_F(FoodEditorTest, AddThenUndo)
     Open(foods);
     CallUp("Demi");
     CallUp("poire");
-    Click(m_editor->AddButton());
-    EXPECT_EQ(m_editor->Mode(), EditorMode::Browse);
+    Click(Inside(m_editor).AddButton());
+    EXPECT_EQ(Inside(m_editor).Mode(), EditorMode::Browse);
     const FoodEntry added("Poire", 5, 6, 7, 100, 3);
-    EXPECT_EQ(m_editor->EditedFood(), added);
+    EXPECT_EQ(Inside(m_editor).EditedFood(), added);
     EXPECT_EQ(FoodEntry("Poire", *Catalogue().Find("Poire")), added);
-    EXPECT_EQ(m_editor->CountLabel()->GetLabelText(), "defaut.sapd contient    5\tAliments");
-    EXPECT_TRUE(m_editor->UndoButton()->IsEnabled());
+    EXPECT_EQ(Inside(m_editor).CountLabel()->GetLabelText(), "defaut.sapd contient    5\tAliments");
+    EXPECT_TRUE(Inside(m_editor).UndoButton()->IsEnabled());
 
-    Click(m_editor->UndoButton());
+    Click(Inside(m_editor).UndoButton());
     EXPECT_FALSE(Catalogue().Contains("Poire"));
-    EXPECT_EQ(m_editor->EditedFood(), kFoods[0]);
-    EXPECT_EQ(m_editor->Mode(), EditorMode::Browse);
-    EXPECT_FALSE(m_editor->UndoButton()->IsEnabled());
+    EXPECT_EQ(Inside(m_editor).EditedFood(), kFoods[0]);
+    EXPECT_EQ(Inside(m_editor).Mode(), EditorMode::Browse);
+    EXPECT_FALSE(Inside(m_editor).UndoButton()->IsEnabled());
     EXPECT_EQ(Entries(Catalogue()).size(), 4u);
 }
 
@@ -519,23 +520,23 @@ TEST_F(FoodEditorTest, RenameThenUndo)
 {
     Open(kFoods);
     CallUp("Pomme");
-    Enter(m_editor->FatField(), "5");
+    Enter(Inside(m_editor).FatField(), "5");
     CallUp("Pomme"); // "Renomme" is enabled only while browsing
-    const FoodEntry before = m_editor->EditedFood();
-    Click(m_editor->RenameButton());
-    EXPECT_EQ(m_editor->NewNameField()->GetValue(), "Pomme");
-    Enter(m_editor->NewNameField(), "NECTARINE ");
-    EXPECT_EQ(m_editor->Mode(), EditorMode::Edited);
+    const FoodEntry before = Inside(m_editor).EditedFood();
+    Click(Inside(m_editor).RenameButton());
+    EXPECT_EQ(Inside(m_editor).NewNameField()->GetValue(), "Pomme");
+    Enter(Inside(m_editor).NewNameField(), "NECTARINE ");
+    EXPECT_EQ(Inside(m_editor).Mode(), EditorMode::Edited);
     EXPECT_FALSE(Catalogue().Contains("Pomme"));
     EXPECT_EQ(FoodEntry("Nectarine", *Catalogue().Find("Nectarine")),
               FoodEntry("Nectarine", before.GetValues()));
-    EXPECT_EQ(m_editor->NameField()->GetValue(), "Nectarine");
+    EXPECT_EQ(Inside(m_editor).NameField()->GetValue(), "Nectarine");
 
-    Click(m_editor->UndoButton());
+    Click(Inside(m_editor).UndoButton());
     EXPECT_FALSE(Catalogue().Contains("Nectarine"));
     EXPECT_EQ(FoodEntry("Pomme", *Catalogue().Find("Pomme")), before);
-    EXPECT_EQ(m_editor->EditedFood(), before);
-    EXPECT_EQ(m_editor->Mode(), EditorMode::Browse);
+    EXPECT_EQ(Inside(m_editor).EditedFood(), before);
+    EXPECT_EQ(Inside(m_editor).Mode(), EditorMode::Browse);
 }
 
 TEST_F(FoodEditorTest, DeleteThenUndoPutsTheFoodBack)
@@ -544,33 +545,33 @@ TEST_F(FoodEditorTest, DeleteThenUndoPutsTheFoodBack)
     CallUp("Pomme");
     ChooseGroup(1);
     CallUp("Pomme");
-    const FoodEntry pomme = m_editor->EditedFood();
-    Click(m_editor->DeleteButton());
+    const FoodEntry pomme = Inside(m_editor).EditedFood();
+    Click(Inside(m_editor).DeleteButton());
     EXPECT_FALSE(Catalogue().Contains("Pomme"));
     // The paint after the delete calls up the first food.
-    EXPECT_EQ(m_editor->EditedFood(), kFoods[0]);
-    EXPECT_EQ(m_editor->Mode(), EditorMode::Browse);
-    EXPECT_EQ(m_editor->CountLabel()->GetLabelText(), "defaut.sapd contient    2\tAliments");
-    EXPECT_TRUE(m_editor->UndoButton()->IsEnabled());
+    EXPECT_EQ(Inside(m_editor).EditedFood(), kFoods[0]);
+    EXPECT_EQ(Inside(m_editor).Mode(), EditorMode::Browse);
+    EXPECT_EQ(Inside(m_editor).CountLabel()->GetLabelText(), "defaut.sapd contient    2\tAliments");
+    EXPECT_TRUE(Inside(m_editor).UndoButton()->IsEnabled());
 
-    Click(m_editor->UndoButton());
+    Click(Inside(m_editor).UndoButton());
     EXPECT_EQ(FoodEntry("Pomme", *Catalogue().Find("Pomme")), pomme);
-    EXPECT_EQ(m_editor->EditedFood(), pomme);
+    EXPECT_EQ(Inside(m_editor).EditedFood(), pomme);
     EXPECT_EQ(Fields(), (std::vector<wxString>{"Pomme", "30.0", "30.0", " 0.0"}));
-    EXPECT_EQ(m_editor->GroupList()->GetSelection(), 1);
-    EXPECT_FALSE(m_editor->UndoButton()->IsEnabled());
+    EXPECT_EQ(Inside(m_editor).GroupList()->GetSelection(), 1);
+    EXPECT_FALSE(Inside(m_editor).UndoButton()->IsEnabled());
 
     // Deleting a name typed but not called up deletes that food, not the current one.
-    m_editor->NameField()->ChangeValue("Zero");
-    Click(m_editor->DeleteButton());
+    Inside(m_editor).NameField()->ChangeValue("Zero");
+    Click(Inside(m_editor).DeleteButton());
     EXPECT_FALSE(Catalogue().Contains("Zero"));
     EXPECT_TRUE(Catalogue().Contains("Pomme"));
-    Click(m_editor->UndoButton());
+    Click(Inside(m_editor).UndoButton());
     EXPECT_EQ(FoodEntry("Zero", *Catalogue().Find("Zero")), kFoods[2]);
 
     // A name that is not in the catalogue deletes nothing.
-    m_editor->NameField()->ChangeValue("Poire");
-    Click(m_editor->DeleteButton());
+    Inside(m_editor).NameField()->ChangeValue("Poire");
+    Click(Inside(m_editor).DeleteButton());
     EXPECT_EQ(Entries(Catalogue()), (std::vector<FoodEntry>{kFoods[0], pomme, kFoods[2]}));
 }
 
@@ -592,12 +593,12 @@ TEST_F(FoodEditorTest, RenameIsRefusedForAnEmptyOrTakenName)
     {
         SCOPED_TRACE(c.name);
         CallUp("Abricot");
-        Click(m_editor->RenameButton());
-        wxTEST_DIALOG(Enter(m_editor->NewNameField(), c.typed),
+        Click(Inside(m_editor).RenameButton());
+        wxTEST_DIALOG(Enter(Inside(m_editor).NewNameField(), c.typed),
                       ExpectMessage(L"Impossible! existe d\u00E9j\u00E0!"));
-        EXPECT_EQ(m_editor->Mode(), EditorMode::Browse);
+        EXPECT_EQ(Inside(m_editor).Mode(), EditorMode::Browse);
         EXPECT_EQ(Entries(Catalogue()), kFoods);
-        EXPECT_EQ(m_editor->EditedFood(), kFoods[0]);
+        EXPECT_EQ(Inside(m_editor).EditedFood(), kFoods[0]);
     }
 }
 
@@ -637,14 +638,14 @@ TEST_F(FoodEditorTest, ANameStoredAsAnotherFoodsIsRefused)
             c.other;
         if (c.rename)
         {
-            Click(m_editor->RenameButton());
-            wxTEST_DIALOG(Enter(m_editor->NewNameField(), c.typed), ExpectMessage(message));
-            EXPECT_EQ(m_editor->Mode(), EditorMode::Browse);
+            Click(Inside(m_editor).RenameButton());
+            wxTEST_DIALOG(Enter(Inside(m_editor).NewNameField(), c.typed), ExpectMessage(message));
+            EXPECT_EQ(Inside(m_editor).Mode(), EditorMode::Browse);
         }
         else
         {
             CallUp(c.typed);
-            wxTEST_DIALOG(Click(m_editor->AddButton()), ExpectMessage(message));
+            wxTEST_DIALOG(Click(Inside(m_editor).AddButton()), ExpectMessage(message));
         }
         EXPECT_EQ(Entries(Catalogue()), foods);
         EXPECT_FALSE(CatalogueHasUnsavedChanges());
@@ -654,8 +655,8 @@ TEST_F(FoodEditorTest, ANameStoredAsAnotherFoodsIsRefused)
     // The food being renamed does not count against its own new name.
     Open(foods);
     CallUp("Pomme, pulpe et peau, crue");
-    Click(m_editor->RenameButton());
-    wxTEST_DIALOG(Enter(m_editor->NewNameField(), L"Pomme, pulpe et peau, crue (bio)"),
+    Click(Inside(m_editor).RenameButton());
+    wxTEST_DIALOG(Enter(Inside(m_editor).NewNameField(), L"Pomme, pulpe et peau, crue (bio)"),
                   ExpectMessage(kNameWarningFrench));
     EXPECT_TRUE(Catalogue().Contains(L"Pomme, pulpe et peau, crue (bio)"));
 }
@@ -663,9 +664,9 @@ TEST_F(FoodEditorTest, ANameStoredAsAnotherFoodsIsRefused)
 TEST_F(FoodEditorTest, RenameToPommeIsAcceptedBesideASmallLetterPomme)
 {
     Open({FoodEntry("Abricot", 10, 1, 0, 100, 4), FoodEntry("pomme", 1, 1, 1, 100, 4)});
-    Click(m_editor->RenameButton());
-    Enter(m_editor->NewNameField(), "POMME");
-    EXPECT_EQ(m_editor->Mode(), EditorMode::Edited);
+    Click(Inside(m_editor).RenameButton());
+    Enter(Inside(m_editor).NewNameField(), "POMME");
+    EXPECT_EQ(Inside(m_editor).Mode(), EditorMode::Edited);
     EXPECT_EQ(Entries(Catalogue()),
               (std::vector<FoodEntry>{FoodEntry("Pomme", 10, 1, 0, 100, 4),
                                       FoodEntry("pomme", 1, 1, 1, 100, 4)}));
@@ -674,36 +675,36 @@ TEST_F(FoodEditorTest, RenameToPommeIsAcceptedBesideASmallLetterPomme)
 TEST_F(FoodEditorTest, AnEmptyCatalogueLeavesTheEditorUsable)
 {
     Open({});
-    EXPECT_EQ(m_editor->Mode(), EditorMode::Browse);
-    EXPECT_EQ(m_editor->EditedFood(), FoodEntry());
+    EXPECT_EQ(Inside(m_editor).Mode(), EditorMode::Browse);
+    EXPECT_EQ(Inside(m_editor).EditedFood(), FoodEntry());
     EXPECT_EQ(Shown(), (EditorEnabling{true, false, false, false, false, false, false}));
-    EXPECT_EQ(m_editor->CountLabel()->GetLabelText(), "defaut.sapd contient    0\tAliments");
+    EXPECT_EQ(Inside(m_editor).CountLabel()->GetLabelText(), "defaut.sapd contient    0\tAliments");
 
     CallUp("poire");
-    EXPECT_EQ(m_editor->Mode(), EditorMode::NewFood);
+    EXPECT_EQ(Inside(m_editor).Mode(), EditorMode::NewFood);
     EXPECT_EQ(Shown(), (EditorEnabling{true, false, true, false, false, true, false}));
-    Click(m_editor->AddButton());
+    Click(Inside(m_editor).AddButton());
     const FoodEntry poire("Poire", 0, 0, 0, 100, 7); // the default entry's values
     EXPECT_EQ(Entries(Catalogue()), std::vector<FoodEntry>{poire});
     EXPECT_EQ(Shown(), (EditorEnabling{true, false, true, true, true, false, true}));
 
     // Deleting the last food again, then taking it back.
-    Click(m_editor->DeleteButton());
+    Click(Inside(m_editor).DeleteButton());
     EXPECT_TRUE(Catalogue().Empty());
     EXPECT_EQ(Shown(), (EditorEnabling{true, false, true, false, false, false, false}));
     ProcessPendingEvents(); // any number of paints keeps the deleted food for "Annule"
     m_editor->Refresh();
     m_editor->Update();
-    Click(m_editor->UndoButton());
+    Click(Inside(m_editor).UndoButton());
     EXPECT_EQ(Entries(Catalogue()), std::vector<FoodEntry>{poire});
-    EXPECT_EQ(m_editor->EditedFood(), poire);
+    EXPECT_EQ(Inside(m_editor).EditedFood(), poire);
 
     // Undoing a typed new name on an empty catalogue makes no food of the default entry.
-    Click(m_editor->DeleteButton());
+    Click(Inside(m_editor).DeleteButton());
     CallUp("Prune");
-    Click(m_editor->UndoButton());
+    Click(Inside(m_editor).UndoButton());
     EXPECT_TRUE(Catalogue().Empty());
-    EXPECT_EQ(m_editor->EditedFood(), FoodEntry());
+    EXPECT_EQ(Inside(m_editor).EditedFood(), FoodEntry());
 
     // Closing leaves an empty chooser behind, with the main window's message.
     wxTEST_DIALOG(
@@ -715,7 +716,7 @@ TEST_F(FoodEditorTest, AnEmptyCatalogueLeavesTheEditorUsable)
         },
         ExpectMessage("Liste vide"));
     EXPECT_TRUE(m_frame->IsEnabled());
-    EXPECT_EQ(ChooserRowCount(m_frame->FoodChooser()), 0u);
+    EXPECT_EQ(ChooserRowCount(Inside(m_frame).FoodChooser()), 0u);
 }
 
 // Without a food to call up (or with a first food named "Inconnu") every paint
@@ -735,7 +736,7 @@ TEST_F(FoodEditorTest, TheEditorRestsWhenEveryPaintResets)
     {
         SCOPED_TRACE(c.name);
         Open(c.foods);
-        EXPECT_EQ(m_editor->EditedFood(), c.foods.empty() ? FoodEntry() : c.foods[0]);
+        EXPECT_EQ(Inside(m_editor).EditedFood(), c.foods.empty() ? FoodEntry() : c.foods[0]);
         ASSERT_TRUE(WaitUntilQuiet(m_editor)); // paints still due from the opening
         // Repainting itself, the editor paints about 40 times a second: watched for half
         // a second, an idle editor paints next to never.
@@ -749,22 +750,22 @@ TEST_F(FoodEditorTest, NamesAFoodFileCannotKeepAreAcceptedWithOneWarningEach)
     Open(kFoods);
     const wxString longName = "Abcdefghijklmnopqrstuvw"; // 23 characters
     CallUp(longName);
-    wxTEST_DIALOG(Click(m_editor->AddButton()), ExpectMessage(kNameWarningFrench));
+    wxTEST_DIALOG(Click(Inside(m_editor).AddButton()), ExpectMessage(kNameWarningFrench));
     EXPECT_TRUE(Catalogue().Contains(longName));
-    Click(m_editor->UndoButton());
+    Click(Inside(m_editor).UndoButton());
     CallUp(longName);
-    wxTEST_DIALOG(Click(m_editor->AddButton()), NoMessage()); // told already
+    wxTEST_DIALOG(Click(Inside(m_editor).AddButton()), NoMessage()); // told already
     EXPECT_TRUE(Catalogue().Contains(longName));
 
     const wxString ligature = L"\u0152ufs";
     CallUp("Pomme");
-    Click(m_editor->RenameButton());
-    wxTEST_DIALOG(Enter(m_editor->NewNameField(), ligature), ExpectMessage(kNameWarningFrench));
+    Click(Inside(m_editor).RenameButton());
+    wxTEST_DIALOG(Enter(Inside(m_editor).NewNameField(), ligature), ExpectMessage(kNameWarningFrench));
     EXPECT_TRUE(Catalogue().Contains(ligature));
 
     // A name a food file keeps, accents included, brings no box.
     CallUp(L"cr\u00E8me fra\u00EEche");
-    wxTEST_DIALOG(Click(m_editor->AddButton()), NoMessage());
+    wxTEST_DIALOG(Click(Inside(m_editor).AddButton()), NoMessage());
     EXPECT_TRUE(Catalogue().Contains(L"Cr\u00E8me fra\u00EEche"));
 }
 
@@ -789,7 +790,7 @@ TEST_F(FoodEditorTest, TheWarningSpeaksTheCurrentLanguage)
         SCOPED_TRACE(c.lang);
         Open(kFoods, c.lang);
         CallUp(L"Prix en \u20AC");
-        wxTEST_DIALOG(Click(m_editor->AddButton()), ExpectMessage(c.text));
+        wxTEST_DIALOG(Click(Inside(m_editor).AddButton()), ExpectMessage(c.text));
         DestroyFrame();
     }
 }
@@ -825,19 +826,19 @@ TEST_F(FoodEditorTest, LabelsAndGroupsInThreeLanguages)
     {
         SCOPED_TRACE(c.lang);
         Open(kFoods, c.lang);
-        EXPECT_EQ(m_editor->CountLabel()->GetLabelText(), wxString(c.count));
+        EXPECT_EQ(Inside(m_editor).CountLabel()->GetLabelText(), wxString(c.count));
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(m_editor->ColumnHeader(i)->GetLabelText(), c.headers[i]);
-        EXPECT_EQ(m_editor->GroupList()->GetString(4), wxString(c.group4));
-        EXPECT_EQ(m_editor->GroupList()->GetSelection(), 4);
+            EXPECT_EQ(Inside(m_editor).ColumnHeader(i)->GetLabelText(), c.headers[i]);
+        EXPECT_EQ(Inside(m_editor).GroupList()->GetString(4), wxString(c.group4));
+        EXPECT_EQ(Inside(m_editor).GroupList()->GetSelection(), 4);
         EXPECT_EQ(m_editor->GetTitle(), wxString(c.title));
         const std::vector<wxString> buttons = {
-            m_editor->AddButton()->GetLabel(), m_editor->DeleteButton()->GetLabel(),
-            m_editor->RenameButton()->GetLabel(), m_editor->UndoButton()->GetLabel()};
+            Inside(m_editor).AddButton()->GetLabel(), Inside(m_editor).DeleteButton()->GetLabel(),
+            Inside(m_editor).RenameButton()->GetLabel(), Inside(m_editor).UndoButton()->GetLabel()};
         EXPECT_EQ(buttons, c.buttons);
-        EXPECT_EQ(m_editor->PercentOfLabel()->GetLabelText(), wxString(c.percentOf));
-        EXPECT_EQ(m_editor->PercentLabel(0)->GetLabelText(), "90.9 %");
-        EXPECT_EQ(m_editor->EnergyLabel()->GetLabelText(), wxString(c.energy));
+        EXPECT_EQ(Inside(m_editor).PercentOfLabel()->GetLabelText(), wxString(c.percentOf));
+        EXPECT_EQ(Inside(m_editor).PercentLabel(0)->GetLabelText(), "90.9 %");
+        EXPECT_EQ(Inside(m_editor).EnergyLabel()->GetLabelText(), wxString(c.energy));
         DestroyFrame();
     }
 }
@@ -851,12 +852,12 @@ TEST_F(FoodEditorTest, ALanguageChangeRefillsTheGroupListAtTheNextOpening)
     Command(MainIds().foodEditor);
     EXPECT_TRUE(WaitFor("!m_editor->refreshRequested",
                         [this] { return !m_editor->refreshRequested; }));
-    EXPECT_EQ(m_editor->GroupList()->GetString(0), "Meat & Meat alternative");
-    EXPECT_EQ(m_editor->GroupList()->GetSelection(), 4);
-    EXPECT_EQ(m_editor->ColumnHeader(0)->GetLabelText(), "Car");
-    EXPECT_EQ(m_editor->RenameButton()->GetLabel(), "Rename");
-    EXPECT_EQ(m_editor->PercentOfLabel()->GetLabelText(), "Percent of energy");
-    EXPECT_EQ(m_editor->EnergyLabel()->GetLabelText(), "Energy value 183.9 kJ");
+    EXPECT_EQ(Inside(m_editor).GroupList()->GetString(0), "Meat & Meat alternative");
+    EXPECT_EQ(Inside(m_editor).GroupList()->GetSelection(), 4);
+    EXPECT_EQ(Inside(m_editor).ColumnHeader(0)->GetLabelText(), "Car");
+    EXPECT_EQ(Inside(m_editor).RenameButton()->GetLabel(), "Rename");
+    EXPECT_EQ(Inside(m_editor).PercentOfLabel()->GetLabelText(), "Percent of energy");
+    EXPECT_EQ(Inside(m_editor).EnergyLabel()->GetLabelText(), "Energy value 183.9 kJ");
 }
 
 // The labels under the value fields show the food called up: its three shares on the
@@ -865,20 +866,20 @@ TEST_F(FoodEditorTest, ALanguageChangeRefillsTheGroupListAtTheNextOpening)
 TEST_F(FoodEditorTest, ValueLabelsShowTheFoodCalledUp)
 {
     auto shares = [this] {
-        return std::vector<wxString>{m_editor->PercentLabel(0)->GetLabelText(),
-                                     m_editor->PercentLabel(1)->GetLabelText(),
-                                     m_editor->PercentLabel(2)->GetLabelText()};
+        return std::vector<wxString>{Inside(m_editor).PercentLabel(0)->GetLabelText(),
+                                     Inside(m_editor).PercentLabel(1)->GetLabelText(),
+                                     Inside(m_editor).PercentLabel(2)->GetLabelText()};
     };
-    auto energy = [this] { return m_editor->EnergyLabel()->GetLabelText(); };
+    auto energy = [this] { return Inside(m_editor).EnergyLabel()->GetLabelText(); };
     Open(kFoods);
     // Each share under its own field.
     for (int i = 0; i < 3; ++i)
     {
-        const wxRect field = (i == 0   ? m_editor->CarbohydrateField()
-                              : i == 1 ? m_editor->ProteinField()
-                                       : m_editor->FatField())
+        const wxRect field = (i == 0   ? Inside(m_editor).CarbohydrateField()
+                              : i == 1 ? Inside(m_editor).ProteinField()
+                                       : Inside(m_editor).FatField())
                                  ->GetRect();
-        const wxRect label = m_editor->PercentLabel(i)->GetRect();
+        const wxRect label = Inside(m_editor).PercentLabel(i)->GetRect();
         EXPECT_GT(label.y, field.y);
         EXPECT_EQ(label.x + label.width / 2, field.x + field.width / 2);
     }
@@ -888,16 +889,16 @@ TEST_F(FoodEditorTest, ValueLabelsShowTheFoodCalledUp)
     EXPECT_EQ(shares(), (std::vector<wxString>{"50.0 %", "50.0 %", "0.0 %"}));
     EXPECT_EQ(energy(), wxString(L"Valeur \u00E9nerg\u00E9tique 1003.2 kJ"));
     // 10 g of fat more: 1379.4 kJ, 376.2 of them from fat.
-    Enter(m_editor->FatField(), "10");
+    Enter(Inside(m_editor).FatField(), "10");
     EXPECT_EQ(shares(), (std::vector<wxString>{"36.4 %", "36.4 %", "27.3 %"}));
     EXPECT_EQ(energy(), wxString(L"Valeur \u00E9nerg\u00E9tique 1379.4 kJ"));
 
     // A name not in the catalogue: no food called up.
     CallUp("Poire");
-    EXPECT_EQ(m_editor->Mode(), EditorMode::NewFood);
+    EXPECT_EQ(Inside(m_editor).Mode(), EditorMode::NewFood);
     EXPECT_EQ(shares(), (std::vector<wxString>{"", "", ""}));
     EXPECT_EQ(energy(), wxString(L"Valeur \u00E9nerg\u00E9tique"));
-    EXPECT_EQ(m_editor->PercentOfLabel()->GetLabelText(), wxString(L"Pourcent de \u00E9nergie"));
+    EXPECT_EQ(Inside(m_editor).PercentOfLabel()->GetLabelText(), wxString(L"Pourcent de \u00E9nergie"));
 
     // The unit and the basis chosen in the main window, with the editor closed.
     m_editor->Close();
@@ -911,7 +912,7 @@ TEST_F(FoodEditorTest, ValueLabelsShowTheFoodCalledUp)
     // 60 x 4 + 10 x 9 + 0.01 kcal; 70 g in all.
     EXPECT_EQ(shares(), (std::vector<wxString>{"42.9 %", "42.9 %", "14.3 %"}));
     EXPECT_EQ(energy(), wxString(L"Valeur \u00E9nerg\u00E9tique 330.0 kcal"));
-    EXPECT_EQ(m_editor->PercentOfLabel()->GetLabelText(), "Pourcent de masse");
+    EXPECT_EQ(Inside(m_editor).PercentOfLabel()->GetLabelText(), "Pourcent de masse");
 
     // An empty catalogue: nothing to call up.
     DestroyFrame();
@@ -924,7 +925,7 @@ TEST_F(FoodEditorTest, ClosingEnablesTheMainWindowWhichThenRefillsItsChooser)
 {
     Open(kFoods);
     CallUp("Poire");
-    Click(m_editor->AddButton());
+    Click(Inside(m_editor).AddButton());
     ProcessPendingEvents();
     // The main window is disabled meanwhile and waits for the editor to close.
     EXPECT_FALSE(m_frame->IsEnabled());
@@ -932,19 +933,19 @@ TEST_F(FoodEditorTest, ClosingEnablesTheMainWindowWhichThenRefillsItsChooser)
     m_editor->Close(); // the close box sends the same event
     EXPECT_FALSE(m_editor->IsShown());
     EXPECT_TRUE(m_frame->IsEnabled());
-    EXPECT_EQ(m_editor->LastUndo(), EditorUndo::UndoNone);
+    EXPECT_EQ(Inside(m_editor).LastUndo(), EditorUndo::UndoNone);
     EXPECT_TRUE(WaitFor("!m_editor->catalogueChanged",
                         [this] { return !m_editor->catalogueChanged; }));
     std::vector<wxString> items;
-    for (unsigned i = 0; i < ChooserRowCount(m_frame->FoodChooser()); ++i)
-        items.push_back(m_frame->FoodChooser()->GetString(i));
+    for (unsigned i = 0; i < ChooserRowCount(Inside(m_frame).FoodChooser()); ++i)
+        items.push_back(Inside(m_frame).FoodChooser()->GetString(i));
     EXPECT_EQ(items, (std::vector<wxString>{"Abricot", "Poire", "Pomme", "Zero"}));
 
     // Opened again, "Annule" has nothing to take back.
     Command(MainIds().foodEditor);
     EXPECT_TRUE(WaitFor("!m_editor->refreshRequested",
                         [this] { return !m_editor->refreshRequested; }));
-    EXPECT_FALSE(m_editor->UndoButton()->IsEnabled());
+    EXPECT_FALSE(Inside(m_editor).UndoButton()->IsEnabled());
     EXPECT_FALSE(m_frame->IsEnabled());
 }
 
@@ -952,14 +953,14 @@ TEST_F(FoodEditorTest, SavingAfterEditsWritesWhatTheEditorShows)
 {
     Open(kFoods);
     CallUp("Pomme");
-    wxTEST_DIALOG(Enter(m_editor->FatField(), "50"),
+    wxTEST_DIALOG(Enter(Inside(m_editor).FatField(), "50"),
                   ExpectMessage(L"Lipides : 40.0 g, pour que l'aliment ne d\u00E9passe pas 100 g."));
     ChooseGroup(0);
-    const FoodEntry pomme = m_editor->EditedFood();
+    const FoodEntry pomme = Inside(m_editor).EditedFood();
     CallUp("abricot");
-    Click(m_editor->RenameButton());
-    Enter(m_editor->NewNameField(), "ananas");
-    const FoodEntry ananas = m_editor->EditedFood();
+    Click(Inside(m_editor).RenameButton());
+    Enter(Inside(m_editor).NewNameField(), "ananas");
+    const FoodEntry ananas = Inside(m_editor).EditedFood();
     m_editor->Close();
     EXPECT_TRUE(WaitFor("!m_editor->catalogueChanged",
                         [this] { return !m_editor->catalogueChanged; }));
@@ -991,7 +992,7 @@ TEST_F(FoodEditorTest, TheBalanceFoodIsSavedOnceTheUserChangedIt)
     ASSERT_TRUE(WaitFor("!m_editor->refreshRequested",
                         [this] { return !m_editor->refreshRequested; }));
     CallUp("Equilibre");
-    Enter(m_editor->FatField(), "10");
+    Enter(Inside(m_editor).FatField(), "10");
     m_editor->Close();
     EXPECT_TRUE(WaitFor("!m_editor->catalogueChanged",
                         [this] { return !m_editor->catalogueChanged; }));
@@ -1029,19 +1030,19 @@ TEST_F(FoodEditorTest, TheChooserShowsTheFoodThatPlusChanges)
         CallUp("Abricot");
         ChooseGroup(2);
     });
-    EXPECT_EQ(m_frame->FoodChooser()->GetValue(), "Pomme");
+    EXPECT_EQ(Inside(m_frame).FoodChooser()->GetValue(), "Pomme");
     EXPECT_EQ(CurrentFood().GetName(), "Pomme");
     Command(MainIds().plus, wxEVT_BUTTON);
     EXPECT_NEAR(Meal().Find("Pomme")->quantity, 10.0f, 0.01f);
 
     edit([this] {
         CallUp("Pomme");
-        Click(m_editor->DeleteButton());
+        Click(Inside(m_editor).DeleteButton());
     });
     EXPECT_EQ(CurrentFood(), FoodEntry());
-    EXPECT_FALSE(m_frame->PlusButton()->IsEnabled());
-    EXPECT_TRUE(m_frame->FoodChooser()->IsEnabled());
-    EXPECT_EQ(m_frame->FoodChooser()->GetValue(), "Abricot");
+    EXPECT_FALSE(Inside(m_frame).PlusButton()->IsEnabled());
+    EXPECT_TRUE(Inside(m_frame).FoodChooser()->IsEnabled());
+    EXPECT_EQ(Inside(m_frame).FoodChooser()->GetValue(), "Abricot");
     // The meal keeps what was composed.
     EXPECT_NEAR(Meal().Find("Pomme")->quantity, 10.0f, 0.01f);
 }
@@ -1062,23 +1063,23 @@ TEST_F(FoodEditorTest, TypingAndClickingAsAUser)
                             [field, text] { return field->GetValue() == text; }));
         sim.Char(WXK_RETURN);
     };
-    typeInto(m_editor->NameField(), "pomme");
-    ASSERT_TRUE(WaitFor("m_editor->EditedFood().GetName() == \"Pomme\"",
-                        [this] { return m_editor->EditedFood().GetName() == "Pomme"; }));
+    typeInto(Inside(m_editor).NameField(), "pomme");
+    ASSERT_TRUE(WaitFor("Inside(m_editor).EditedFood().GetName() == \"Pomme\"",
+                        [this] { return Inside(m_editor).EditedFood().GetName() == "Pomme"; }));
     wxTEST_DIALOG(
         {
-            typeInto(m_editor->FatField(), "50");
+            typeInto(Inside(m_editor).FatField(), "50");
             EXPECT_TRUE(WaitFor("Catalogue().Find(\"Pomme\")->fat > 39.0f",
                                 [] { return Catalogue().Find("Pomme")->fat > 39.0f; }));
         },
         ExpectMessage(L"Lipides : 40.0 g, pour que l'aliment ne d\u00E9passe pas 100 g."));
     EXPECT_FLOAT_EQ(Catalogue().Find("Pomme")->fat, 39.99f);
 
-    wxButton* undo = m_editor->UndoButton();
+    wxButton* undo = Inside(m_editor).UndoButton();
     ASSERT_TRUE(MovePointerTo(undo->GetScreenPosition() + wxPoint(undo->GetSize().x / 2, 5)));
     sim.MouseClick();
     ASSERT_TRUE(WaitFor("Catalogue().Find(\"Pomme\")->fat == 0.0f",
                         [] { return Catalogue().Find("Pomme")->fat == 0.0f; }));
-    EXPECT_EQ(m_editor->FatField()->GetValue(), " 0.0");
+    EXPECT_EQ(Inside(m_editor).FatField()->GetValue(), " 0.0");
 }
 #endif

@@ -12,6 +12,7 @@
 #include "print/print_preview.h"
 #include "print/triangle_page_layout.h"
 #include "diagram/triangle_geometry.h"
+#include "window_probes.h"
 
 #include <gtest/gtest.h>
 
@@ -505,7 +506,7 @@ TEST_F(GraphPrintoutTest, PreviewDestroyedWithItsParentEnablesTheOtherWindows)
 TEST_F(MainFrameTest, PrintPreviewOpensTheTrianglePreview)
 {
     Start("en_US.UTF-8"); // shown: only shown windows are disabled by the preview
-    ASSERT_NE(m_frame->TrianglePanel(), nullptr);
+    ASSERT_NE(Inside(m_frame).TrianglePanel(), nullptr);
     for (int time = 1; time <= 2; ++time)
     {
         SCOPED_TRACE(time);
@@ -519,7 +520,7 @@ TEST_F(MainFrameTest, PrintPreviewOpensTheTrianglePreview)
         EXPECT_TRUE(preview->HasFlag(wxFRAME_FLOAT_ON_PARENT));
         ExpectPreviewShowsAWholePage(preview);
         EXPECT_FALSE(m_frame->IsEnabled());
-        EXPECT_FALSE(m_frame->TrianglePanel()->IsPrinting());
+        EXPECT_FALSE(Inside(m_frame).TrianglePanel()->IsPrinting());
 
         preview->Close(true /*force*/);
         EXPECT_TRUE(WaitUntilGone(preview));

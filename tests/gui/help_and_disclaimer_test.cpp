@@ -2,6 +2,7 @@
 #include "main_frame_fixture.h"
 
 #include "app/identifiers.h"
+#include "window_probes.h"
 
 #include <wx/filefn.h>
 #include <wx/html/helpctrl.h>
@@ -175,7 +176,7 @@ std::vector<wxHtmlHelpFrame*> HelpFrames()
 
 wxString OpenedHelpPage(MainFrame* frame)
 {
-    wxHtmlHelpController* help = frame->HelpController();
+    wxHtmlHelpController* help = Inside(frame).HelpController();
     if (help == nullptr || help->GetHelpWindow() == nullptr)
         return wxString();
     return help->GetHelpWindow()->GetHtmlWindow()->GetOpenedPage();
@@ -203,7 +204,7 @@ TEST_F(MainFrameTest, HelpOpensTheBookOfTheCurrentLanguage)
     };
 
     Start("fr_FR.UTF-8");
-    EXPECT_EQ(m_frame->HelpController(), nullptr);
+    EXPECT_EQ(Inside(m_frame).HelpController(), nullptr);
     for (const Case& c : cases)
     {
         const Book& book = kBooks[c.language];
@@ -218,14 +219,14 @@ TEST_F(MainFrameTest, HelpOpensTheBookOfTheCurrentLanguage)
         EXPECT_TRUE(OpenedHelpPage(m_frame).EndsWith(":index.html"));
         const std::vector<wxHtmlHelpFrame*> frames = HelpFrames();
         ASSERT_EQ(frames.size(), 1u);
-        EXPECT_EQ(frames[0], m_frame->HelpController()->GetFrame());
+        EXPECT_EQ(frames[0], Inside(m_frame).HelpController()->GetFrame());
         EXPECT_TRUE(frames[0]->GetTitle().StartsWith(book.helpTitle))
             << frames[0]->GetTitle().utf8_string();
 
         // Each name in the contents and the index is that book's, shown as it is
         // written, accents included (a book that declares a character set gets its
         // accented names emptied).
-        const wxHtmlHelpData* data = m_frame->HelpController()->GetHelpWindow()->GetData();
+        const wxHtmlHelpData* data = Inside(m_frame).HelpController()->GetHelpWindow()->GetData();
         ASSERT_EQ(data->GetBookRecArray().size(), 1u);
         EXPECT_TRUE(data->GetBookRecArray()[0].GetBookFile().Contains(bookPath))
             << data->GetBookRecArray()[0].GetBookFile().utf8_string();

@@ -11,6 +11,7 @@
 #include "files/food_file.h"
 #include "model/food_table.h"
 #include "model/program_state.h"
+#include "window_probes.h"
 
 #include <wx/combobox.h>
 #include <wx/html/helpctrl.h>
@@ -83,11 +84,11 @@ TEST_P(RandomDefaultFileTest, StartsComposesAndQuits)
 
         Start();
         const int foods = static_cast<int>(Catalogue().Size());
-        EXPECT_EQ(static_cast<int>(ChooserRowCount(m_frame->FoodChooser())), foods);
+        EXPECT_EQ(static_cast<int>(ChooserRowCount(Inside(m_frame).FoodChooser())), foods);
         if (foods > 0)
         {
             // Whatever numbers the file holds, they go into the meal and are shown.
-            ChooseFood(m_frame->FoodChooser()->GetString(0));
+            ChooseFood(Inside(m_frame).FoodChooser()->GetString(0));
             Button(m_frame, MainIds().plus);
             Button(m_frame, MainIds().plus);
             Paint();
@@ -111,7 +112,7 @@ TEST_F(MainFrameTest, EveryWindowOpensAndTheProgramQuits)
 {
     AnswerEveryDialog dialogs;
     Start();
-    ChooseFood(m_frame->FoodChooser()->GetString(0));
+    ChooseFood(Inside(m_frame).FoodChooser()->GetString(0));
     Button(m_frame, MainIds().plus);
     Button(m_frame, MainIds().plus);
     Paint();
@@ -143,7 +144,7 @@ TEST_F(MainFrameTest, EveryWindowOpensAndTheProgramQuits)
         {"print preview", MainIds().print, [&] { return shownFrameTitled("Aliments"); }},
         {"help", MainIds().help,
          [frame] {
-             const wxFrame* help = frame->HelpController()->GetFrame();
+             const wxFrame* help = Inside(frame).HelpController()->GetFrame();
              return help && help->IsShown();
          }},
     };
@@ -182,8 +183,8 @@ TEST_F(MainFrameTest, AHundredThousandFoodsWorkInEveryWindow)
     }
     Start();
     // Every food, and the balance food the program adds.
-    ASSERT_EQ(static_cast<int>(ChooserRowCount(m_frame->FoodChooser())), count + 1);
-    EXPECT_EQ(m_frame->FoodChooser()->GetString(count), "aliment 099999");
+    ASSERT_EQ(static_cast<int>(ChooserRowCount(Inside(m_frame).FoodChooser())), count + 1);
+    EXPECT_EQ(Inside(m_frame).FoodChooser()->GetString(count), "aliment 099999");
 
     ChooseFood("aliment 099999");
     Button(m_frame, MainIds().plus);
@@ -194,7 +195,7 @@ TEST_F(MainFrameTest, AHundredThousandFoodsWorkInEveryWindow)
         ProcessPendingEvents();
         Paint();
     }
-    EXPECT_EQ(static_cast<int>(ChooserRowCount(m_frame->FoodChooser())), count + 1);
+    EXPECT_EQ(static_cast<int>(ChooserRowCount(Inside(m_frame).FoodChooser())), count + 1);
 
     Command(MainIds().save);
     FoodTable saved;

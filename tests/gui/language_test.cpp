@@ -8,6 +8,7 @@
 #include "editor/fiche_edition.h"
 #include "i18n/translation_dictionary.h"
 #include "model/nutrients.h"
+#include "window_probes.h"
 
 #include <wx/button.h>
 #include <wx/combobox.h>
@@ -34,13 +35,13 @@ struct Shown
 Shown Read(MainFrame* frame)
 {
     wxMenuBar* bar = frame->GetMenuBar();
-    return {frame->ChooseButton()->GetLabel(),
+    return {Inside(frame).ChooseButton()->GetLabel(),
             bar->GetMenuLabel(0),
             frame->MealBalanceWindow()->GetTitle(),
             bar->GetLabel(MainIds().unit),
             bar->GetLabel(MainIds().percentageBasis),
             frame->GetToolBar()->GetToolShortHelp(MainIds().print),
-            frame->StepBox()->GetLabel()};
+            Inside(frame).StepBox()->GetLabel()};
 }
 
 void ExpectShown(const Shown& actual, const Shown& expected)
@@ -114,7 +115,7 @@ TEST_P(StartupLanguage, FirstPaintRelabelsEveryWindow)
     ExpectLanguageMarks(m_frame, language);
     // The file's name and the program's have no row: the same in every language.
     EXPECT_EQ(m_frame->GetTitle(), L"defaut.sapd \u2013 Sapidora");
-    EXPECT_EQ(m_frame->CurrentFileName(), "defaut.sapd");
+    EXPECT_EQ(Inside(m_frame).CurrentFileName(), "defaut.sapd");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -137,7 +138,7 @@ TEST_F(MainFrameTest, SwitchingLanguageRelabelsHiddenWindowsMenusAndTools)
 
     Command(MainIds().spanish);
     // Nothing changes before the paint.
-    EXPECT_EQ(m_frame->ChooseButton()->GetLabel(), "Choose");
+    EXPECT_EQ(Inside(m_frame).ChooseButton()->GetLabel(), "Choose");
     Paint();
     ExpectShown(Read(m_frame), kSpanishTexts);
     ExpectLanguageMarks(m_frame, kSpanish);
@@ -147,14 +148,14 @@ TEST_F(MainFrameTest, SwitchingLanguageRelabelsHiddenWindowsMenusAndTools)
     EXPECT_TRUE(m_frame->MealBalanceWindow()->relabelRequested);
     EXPECT_EQ(m_frame->GetToolBar()->GetToolShortHelp(MainIds().quit), "Salir");
     EXPECT_EQ(m_frame->GetToolBar()->GetToolShortHelp(MainIds().open), "Abrir");
-    EXPECT_EQ(m_frame->TrianglePanel()->GetToolTipText(), L"Tri\u00E1ngulo");
+    EXPECT_EQ(Inside(m_frame).TrianglePanel()->GetToolTipText(), L"Tri\u00E1ngulo");
 
     Command(MainIds().french);
     Paint();
     ExpectShown(Read(m_frame), kFrenchTexts);
     ExpectLanguageMarks(m_frame, kFrench);
     EXPECT_EQ(m_frame->GetToolBar()->GetToolShortHelp(MainIds().quit), "Quitter");
-    EXPECT_EQ(m_frame->TrianglePanel()->GetToolTipText(), "Triangle");
+    EXPECT_EQ(Inside(m_frame).TrianglePanel()->GetToolTipText(), "Triangle");
 }
 
 TEST_F(MainFrameTest, SeveralLanguageCommandsLeadToOneRelabelInTheLastLanguage)
@@ -174,10 +175,10 @@ TEST_F(MainFrameTest, RelabellingLeavesTypedTextAlone)
 {
     Start("en_US.UTF-8");
     // Texts that happen to be dictionary words stay as the user typed them.
-    m_frame->EnergyField()->ChangeValue("Open");
-    m_frame->FoodChooser()->ChangeValue("Aide");
+    Inside(m_frame).EnergyField()->ChangeValue("Open");
+    Inside(m_frame).FoodChooser()->ChangeValue("Aide");
     Command(MainIds().french);
     Paint();
-    EXPECT_EQ(m_frame->EnergyField()->GetValue(), "Open");
-    EXPECT_EQ(m_frame->FoodChooser()->GetValue(), "Aide");
+    EXPECT_EQ(Inside(m_frame).EnergyField()->GetValue(), "Open");
+    EXPECT_EQ(Inside(m_frame).FoodChooser()->GetValue(), "Aide");
 }

@@ -4,6 +4,7 @@
 #include "app/food_chooser_rows.h"
 #include "i18n/system_locale.h"
 #include "model/program_state.h"
+#include "window_probes.h"
 
 #include <wx/choice.h>
 #include <wx/combobox.h>
@@ -155,7 +156,7 @@ void MainFrameTest::Command(int id, wxEventType type)
 
 void MainFrameTest::ChooseFood(const wxString& name)
 {
-    wxComboBox* chooser = m_frame->FoodChooser();
+    wxComboBox* chooser = Inside(m_frame).FoodChooser();
     const int index = FindSortedRow(chooser, name);
     ASSERT_NE(index, wxNOT_FOUND) << name.utf8_string();
     chooser->SetSelection(index);

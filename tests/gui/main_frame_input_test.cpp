@@ -9,6 +9,7 @@
 #include "model/composition.h"
 #include "model/food_table.h"
 #include "ui/name_completion.h"
+#include "window_probes.h"
 
 #include <wx/button.h>
 #include <wx/combobox.h>
@@ -60,7 +61,7 @@ TEST_F(MainFrameTest, TypingANameAndClickingPlusComposeTheMeal)
     Start();
     ASSERT_EQ(CurrentFood().GetName(), "Pain");
     m_frame->Raise();
-    wxComboBox* chooser = m_frame->FoodChooser();
+    wxComboBox* chooser = Inside(m_frame).FoodChooser();
     chooser->SetFocus();
     chooser->ChangeValue(wxEmptyString);
     ASSERT_TRUE(WaitFor("chooser->HasFocus()", [chooser] { return chooser->HasFocus(); }));
@@ -71,15 +72,15 @@ TEST_F(MainFrameTest, TypingANameAndClickingPlusComposeTheMeal)
     sim.Char(WXK_RETURN);
     ASSERT_TRUE(WaitFor("CurrentFood().GetName() == \"Pomme\"",
                         [] { return CurrentFood().GetName() == "Pomme"; }));
-    ASSERT_TRUE(m_frame->PlusButton()->IsEnabled());
+    ASSERT_TRUE(Inside(m_frame).PlusButton()->IsEnabled());
 
-    Click(m_frame->PlusButton());
+    Click(Inside(m_frame).PlusButton());
     ASSERT_TRUE(WaitFor("Meal().Find(\"Pomme\")->quantity > 5.0f",
                         [] { return Meal().Find("Pomme")->quantity > 5.0f; }));
     EXPECT_NEAR(Meal().Find("Pomme")->quantity, 5.001f, 1e-4);
-    EXPECT_EQ(m_frame->EnergyField()->GetValue(), "  10"); // 0.6 g of carbohydrate in kJ
+    EXPECT_EQ(Inside(m_frame).EnergyField()->GetValue(), "  10"); // 0.6 g of carbohydrate in kJ
 
-    Click(m_frame->ChooseButton());
+    Click(Inside(m_frame).ChooseButton());
     EXPECT_TRUE(WaitFor("chooser->IsEnabled()", [chooser] { return chooser->IsEnabled(); }));
 }
 
@@ -95,8 +96,8 @@ TEST_F(MainFrameTest, TheKeyboardAloneComposesAMeal)
     ASSERT_TRUE(WriteFoodFile(DataFile("defaut.sapd"), foods));
     Start();
     m_frame->Raise();
-    wxComboBox* chooser = m_frame->FoodChooser();
-    wxTextCtrl* quantity = m_frame->QuantityField();
+    wxComboBox* chooser = Inside(m_frame).FoodChooser();
+    wxTextCtrl* quantity = Inside(m_frame).QuantityField();
     // Where a click or Tab would have put the keyboard.
     chooser->SetFocus();
     chooser->SelectAll();
@@ -162,9 +163,9 @@ TEST_F(MainFrameTest, CtrlSSavesInAnotherLanguage)
     Catalogue().Insert(FoodEntry("Abricot", 10, 1, 0, 100, 4));
     CatalogueHasUnsavedChanges() = true;
     m_frame->Raise();
-    m_frame->FoodChooser()->SetFocus();
-    ASSERT_TRUE(WaitFor("m_frame->FoodChooser()->HasFocus()",
-                        [this] { return m_frame->FoodChooser()->HasFocus(); }));
+    Inside(m_frame).FoodChooser()->SetFocus();
+    ASSERT_TRUE(WaitFor("Inside(m_frame).FoodChooser()->HasFocus()",
+                        [this] { return Inside(m_frame).FoodChooser()->HasFocus(); }));
     wxUIActionSimulator sim;
     sim.Char('s', wxMOD_CONTROL);
     EXPECT_TRUE(WaitFor("!CatalogueHasUnsavedChanges()",
@@ -189,8 +190,8 @@ TEST_F(MainFrameTest, TypingInTheChooserListsTheMatchingNamesToChooseFrom)
     // The window takes the keyboard for good: with no window manager the focus would
     // otherwise follow the pointer, and the list's pointer grab would close it.
     m_frame->Raise();
-    wxComboBox* chooser = m_frame->FoodChooser();
-    NameCompletion* list = m_frame->ChooserCompletion();
+    wxComboBox* chooser = Inside(m_frame).FoodChooser();
+    NameCompletion* list = Inside(m_frame).ChooserCompletion();
     ASSERT_NE(list, nullptr);
     wxUIActionSimulator sim;
     const auto typeInChooser = [chooser, &sim](const char* text) {
@@ -216,10 +217,10 @@ TEST_F(MainFrameTest, TypingInTheChooserListsTheMatchingNamesToChooseFrom)
                         [] { return CurrentFood().GetName() == "Dalia"; }));
     EXPECT_EQ(chooser->GetStringSelection(), "Dalia");
     EXPECT_TRUE(Meal().Contains("Dalia"));
-    EXPECT_TRUE(m_frame->PlusButton()->IsEnabled()); // modifying mode, as after any choice
+    EXPECT_TRUE(Inside(m_frame).PlusButton()->IsEnabled()); // modifying mode, as after any choice
     EXPECT_TRUE(WaitFor("!list->IsShown()", [list] { return !list->IsShown(); }));
 
-    Click(m_frame->ChooseButton());
+    Click(Inside(m_frame).ChooseButton());
     typeInChooser("xyz");
     ASSERT_TRUE(WaitFor("list->IsShown()", [list] { return list->IsShown(); }));
     EXPECT_EQ(list->Rows(),

@@ -12,6 +12,7 @@
 #include "model/composition.h"
 #include "model/food_table.h"
 #include "model/nutrients.h"
+#include "window_probes.h"
 
 #include <wx/button.h>
 #include <wx/filedlg.h>
@@ -184,7 +185,7 @@ TEST_F(MainFrameTest, AdjustReadsCommasAndRefusesAbsurdTargets)
         const NutrientValues before = *Meal().Find("Pain");
         const FoodEntry totalBefore = MealTotal();
 
-        m_frame->EnergyField()->ChangeValue(c.typed);
+        Inside(m_frame).EnergyField()->ChangeValue(c.typed);
         Command(MainIds().adjust, wxEVT_BUTTON);
         Paint();
 
@@ -200,7 +201,7 @@ TEST_F(MainFrameTest, AdjustReadsCommasAndRefusesAbsurdTargets)
         }
         EXPECT_TRUE(std::isfinite(after.carbohydrate));
         EXPECT_TRUE(std::isfinite(Energy(MealTotal())));
-        EXPECT_GT(m_frame->EnergyGauge()->GetValue(), 0);
+        EXPECT_GT(Inside(m_frame).EnergyGauge()->GetValue(), 0);
 
         DestroyFrame();
         ResetProgramState();
@@ -214,7 +215,7 @@ TEST_F(MainFrameTest, EnterInTheEnergyFieldAcceptsADecimalComma)
     ChooseFood("Pain");
     for (int i = 0; i < 20; ++i)
         Command(MainIds().plus, wxEVT_BUTTON);
-    m_frame->EnergyField()->ChangeValue("539,5");
+    Inside(m_frame).EnergyField()->ChangeValue("539,5");
     Command(MainIds().energyField, wxEVT_TEXT_ENTER);
     EXPECT_NEAR(Energy(GroupSum(Meal(), 7)), 539.5, 0.1);
 }
@@ -228,7 +229,7 @@ TEST_F(MainFrameTest, AnIdleWindowDoesNotPaintItself)
     // The choice put the keyboard in the quantity field, where the toolkit repaints the
     // blinking caret's area about twice a second: the keyboard goes to a button, where
     // nothing blinks.
-    m_frame->PlusButton()->SetFocus();
+    Inside(m_frame).PlusButton()->SetFocus();
     // The paints the step asked for, and the theme's animations of the buttons it enabled,
     // come to an end.
     ASSERT_TRUE(WaitUntilQuiet(m_frame));

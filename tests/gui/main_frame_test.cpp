@@ -14,6 +14,7 @@
 #include "model/food_table.h"
 #include "model/nutrients.h"
 #include "ui/window_helpers.h"
+#include "window_probes.h"
 
 #include <wx/button.h>
 #include <wx/combobox.h>
@@ -91,12 +92,12 @@ TEST_F(MainFrameTest, FirstRunCreatesTheDefaultFileAndChoosesItsFirstFood)
     const wxString file = DataFile("defaut.sapd");
     ASSERT_TRUE(wxFileExists(file));
     EXPECT_EQ(FileBytes(file).size(), 160u);
-    EXPECT_EQ(m_frame->CurrentFileName(), "defaut.sapd");
+    EXPECT_EQ(Inside(m_frame).CurrentFileName(), "defaut.sapd");
     EXPECT_EQ(m_frame->FoodFilePath(), file);
 
-    EXPECT_EQ(ChooserItems(m_frame->FoodChooser()),
+    EXPECT_EQ(ChooserItems(Inside(m_frame).FoodChooser()),
               (std::vector<wxString>{"Equilibre", "glu", "lip", "pro"}));
-    EXPECT_EQ(m_frame->FoodChooser()->GetSelection(), 0);
+    EXPECT_EQ(Inside(m_frame).FoodChooser()->GetSelection(), 0);
 
     EXPECT_EQ(CurrentFood().GetName(), "Equilibre");
     EXPECT_FLOAT_EQ(CurrentFood().GetQuantity(), 0.001f);
@@ -105,12 +106,12 @@ TEST_F(MainFrameTest, FirstRunCreatesTheDefaultFileAndChoosesItsFirstFood)
     EXPECT_EQ(BalanceReference(), BuiltInBalanceEntry());
 
     // Choosing mode with a non-empty meal.
-    EXPECT_TRUE(m_frame->FoodChooser()->IsEnabled());
-    EXPECT_TRUE(m_frame->ModifyButton()->IsEnabled());
-    EXPECT_FALSE(m_frame->ChooseButton()->IsEnabled());
-    EXPECT_FALSE(m_frame->PlusButton()->IsEnabled());
-    EXPECT_FALSE(m_frame->MinusButton()->IsEnabled());
-    EXPECT_FALSE(m_frame->StepBox()->IsEnabled());
+    EXPECT_TRUE(Inside(m_frame).FoodChooser()->IsEnabled());
+    EXPECT_TRUE(Inside(m_frame).ModifyButton()->IsEnabled());
+    EXPECT_FALSE(Inside(m_frame).ChooseButton()->IsEnabled());
+    EXPECT_FALSE(Inside(m_frame).PlusButton()->IsEnabled());
+    EXPECT_FALSE(Inside(m_frame).MinusButton()->IsEnabled());
+    EXPECT_FALSE(Inside(m_frame).StepBox()->IsEnabled());
 
     EXPECT_FALSE(m_frame->AboutWindow()->IsShown());
     EXPECT_FALSE(m_frame->MealBalanceWindow()->IsShown());
@@ -135,9 +136,9 @@ TEST_F(MainFrameTest, WindowsStartAtTheirPlaces)
     EXPECT_EQ(m_frame->FoodEditor()->GetTitle(), "Editeur d'aliments");
     EXPECT_EQ(m_frame->AboutWindow()->GetTitle(), "A propos");
 
-    EXPECT_EQ(m_frame->TrianglePanel()->GetToolTipText(), "Triangle");
-    EXPECT_EQ(m_frame->EnergyGauge()->GetRange(), 20900);
-    EXPECT_EQ(m_frame->UnitLabel()->GetLabel(), "kJ");
+    EXPECT_EQ(Inside(m_frame).TrianglePanel()->GetToolTipText(), "Triangle");
+    EXPECT_EQ(Inside(m_frame).EnergyGauge()->GetRange(), 20900);
+    EXPECT_EQ(Inside(m_frame).UnitLabel()->GetLabel(), "kJ");
 }
 
 TEST_F(MainFrameTest, TheFoodChooserPopsUpAScrollingList)
@@ -145,7 +146,7 @@ TEST_F(MainFrameTest, TheFoodChooserPopsUpAScrollingList)
     // As a menu, GTK builds one item per food and filling takes quadratic time; the
     // list must be in force for the first fill of the whole catalogue.
     Start();
-    GtkComboBox* box = GTK_COMBO_BOX(m_frame->FoodChooser()->GetHandle());
+    GtkComboBox* box = GTK_COMBO_BOX(Inside(m_frame).FoodChooser()->GetHandle());
     AtkObject* popup = gtk_combo_box_get_popup_accessible(box);
     ASSERT_NE(popup, nullptr);
     EXPECT_NE(atk_object_get_role(popup), ATK_ROLE_MENU);
@@ -165,7 +166,7 @@ TEST_F(MainFrameTest, TheChooserOpensOnALongCatalogueWithinTheScreen)
     ASSERT_TRUE(WaitUntilShown(m_frame));
     ASSERT_TRUE(WaitFor("!m_frame->relayoutRequested",
                         [this] { return !m_frame->relayoutRequested; })); // placed
-    wxComboBox* chooser = m_frame->FoodChooser();
+    wxComboBox* chooser = Inside(m_frame).FoodChooser();
     GtkComboBox* box = GTK_COMBO_BOX(chooser->GetHandle());
     GtkWidget* list = gtk_accessible_get_widget(GTK_ACCESSIBLE(gtk_combo_box_get_popup_accessible(box)));
     ASSERT_TRUE(GTK_IS_TREE_VIEW(list));
@@ -195,13 +196,13 @@ TEST_F(MainFrameTest, ReadsAnExistingFileAndAddsTheBalanceFoodAfterTheRefill)
     // The file's first food is chosen, and the balance food added to the catalogue...
     EXPECT_TRUE(Catalogue().Contains("Equilibre"));
     EXPECT_EQ(CurrentFood().GetName(), "Beurre");
-    EXPECT_EQ(m_frame->FoodChooser()->GetStringSelection(), "Beurre");
+    EXPECT_EQ(Inside(m_frame).FoodChooser()->GetStringSelection(), "Beurre");
     // ...and listed once the rows come, after the first paint.
     m_frame->Show(true);
     ASSERT_TRUE(WaitUntilShown(m_frame));
     ASSERT_TRUE(WaitFor("m_frame->StartUpFinished()",
                         [this] { return m_frame->StartUpFinished(); }));
-    EXPECT_EQ(ChooserItems(m_frame->FoodChooser()),
+    EXPECT_EQ(ChooserItems(Inside(m_frame).FoodChooser()),
               (std::vector<wxString>{"Beurre", "Equilibre", "Pain"}));
     EXPECT_EQ(CurrentFood().GetName(), "Beurre");
     // The file itself is not rewritten at start-up.
@@ -282,11 +283,11 @@ TEST_F(MainFrameTest, AFileWithoutFoodsSaysTheListIsEmpty)
     // Not taken for the older layout: the only message is the empty list's.
     wxTEST_DIALOG(EXPECT_EQ(m_frame->LoadFoodFile(DataFile("empty.sapd")), 1),
                   wxExpectModal<wxMessageDialog>(wxID_OK).Describe("Liste vide"));
-    EXPECT_EQ(ChooserRowCount(m_frame->FoodChooser()), 0u);
+    EXPECT_EQ(ChooserRowCount(Inside(m_frame).FoodChooser()), 0u);
     // The balance food is added after the refill and listed at the next one.
     EXPECT_EQ(Catalogue().Size(), 1u);
     Paint();
-    EXPECT_EQ(ChooserItems(m_frame->FoodChooser()), std::vector<wxString>{"Equilibre"});
+    EXPECT_EQ(ChooserItems(Inside(m_frame).FoodChooser()), std::vector<wxString>{"Equilibre"});
 }
 
 TEST_F(MainFrameTest, AnUnwritableDataDirectoryKeepsTheDefaultsInMemory)
@@ -298,7 +299,7 @@ TEST_F(MainFrameTest, AnUnwritableDataDirectoryKeepsTheDefaultsInMemory)
     EXPECT_FALSE(wxFileExists(DataFile("defaut.sapd")));
     EXPECT_EQ(Catalogue().Size(), 4u);
     // The placeholders stay until a paint refills the chooser; "Un" is no food.
-    EXPECT_EQ(ChooserItems(m_frame->FoodChooser()),
+    EXPECT_EQ(ChooserItems(Inside(m_frame).FoodChooser()),
               (std::vector<wxString>{"Un", "Deux", "Trois"}));
     EXPECT_EQ(CurrentFood(), FoodEntry());
     EXPECT_TRUE(Meal().Empty());
@@ -307,7 +308,7 @@ TEST_F(MainFrameTest, AnUnwritableDataDirectoryKeepsTheDefaultsInMemory)
     ASSERT_TRUE(WaitFor("!m_frame->relayoutRequested",
                         [this] { return !m_frame->relayoutRequested; })); // the first paint
     Paint();
-    EXPECT_EQ(ChooserItems(m_frame->FoodChooser()),
+    EXPECT_EQ(ChooserItems(Inside(m_frame).FoodChooser()),
               (std::vector<wxString>{"Equilibre", "glu", "lip", "pro"}));
 }
 
@@ -315,7 +316,7 @@ TEST_F(MainFrameTest, TheDiagramRepaintsWithTheMainWindow)
 {
     Start();
     int paints = 0;
-    m_frame->TrianglePanel()->Bind(wxEVT_PAINT, [&paints](wxPaintEvent& event) {
+    Inside(m_frame).TrianglePanel()->Bind(wxEVT_PAINT, [&paints](wxPaintEvent& event) {
         ++paints;
         event.Skip(); // the panel still draws
     });
@@ -341,9 +342,9 @@ TEST_F(MainFrameTest, ReadingAFileKeepsTheMeal)
     EXPECT_FALSE(Catalogue().Contains("glu"));
     // A food the catalogue lacks is no longer the current food: back to choosing.
     EXPECT_EQ(CurrentFood(), FoodEntry());
-    EXPECT_FALSE(m_frame->PlusButton()->IsEnabled());
+    EXPECT_FALSE(Inside(m_frame).PlusButton()->IsEnabled());
     // Nor can "Modifie" bring it back.
-    EXPECT_FALSE(m_frame->ModifyButton()->IsEnabled());
+    EXPECT_FALSE(Inside(m_frame).ModifyButton()->IsEnabled());
 }
 
 // --- Meal composition -------------------------------------------------------------
@@ -357,11 +358,11 @@ TEST_F(MainFrameTest, ChoosingAFoodPutsItIntoTheMealAtOnce)
     EXPECT_EQ(CurrentFood().GetName(), "lip");
     EXPECT_FLOAT_EQ(CurrentFood().GetQuantity(), 0.001f);
     // Modifying mode.
-    EXPECT_FALSE(m_frame->FoodChooser()->IsEnabled());
-    EXPECT_FALSE(m_frame->ModifyButton()->IsEnabled());
-    EXPECT_TRUE(m_frame->ChooseButton()->IsEnabled());
-    EXPECT_TRUE(m_frame->PlusButton()->IsEnabled());
-    EXPECT_TRUE(m_frame->StepBox()->IsEnabled());
+    EXPECT_FALSE(Inside(m_frame).FoodChooser()->IsEnabled());
+    EXPECT_FALSE(Inside(m_frame).ModifyButton()->IsEnabled());
+    EXPECT_TRUE(Inside(m_frame).ChooseButton()->IsEnabled());
+    EXPECT_TRUE(Inside(m_frame).PlusButton()->IsEnabled());
+    EXPECT_TRUE(Inside(m_frame).StepBox()->IsEnabled());
 }
 
 TEST_F(MainFrameTest, StepsFollowTheStepBox)
@@ -387,7 +388,7 @@ TEST_F(MainFrameTest, StepsFollowTheStepBox)
     {
         if (s.selection >= 0)
         {
-            m_frame->StepBox()->SetSelection(s.selection);
+            Inside(m_frame).StepBox()->SetSelection(s.selection);
             Command(ids.stepBox, wxEVT_RADIOBOX);
         }
         Command(s.button, wxEVT_BUTTON);
@@ -396,18 +397,18 @@ TEST_F(MainFrameTest, StepsFollowTheStepBox)
         EXPECT_NEAR(Meal().Find("glu")->quantity, s.quantity, 1e-4);
     }
     // At the floor with nothing else in the meal, the field shows 0.
-    EXPECT_EQ(m_frame->EnergyField()->GetValue(), "   0");
+    EXPECT_EQ(Inside(m_frame).EnergyField()->GetValue(), "   0");
 }
 
 TEST_F(MainFrameTest, ChoosingAFoodAlreadyInTheMealResumesItsQuantity)
 {
     Start();
     ChooseFood("pro");
-    m_frame->StepBox()->SetSelection(2);
+    Inside(m_frame).StepBox()->SetSelection(2);
     Command(MainIds().stepBox, wxEVT_RADIOBOX);
     Command(MainIds().plus, wxEVT_BUTTON);
     Command(MainIds().plus, wxEVT_BUTTON);
-    m_frame->StepBox()->SetSelection(1);
+    Inside(m_frame).StepBox()->SetSelection(1);
     Command(MainIds().stepBox, wxEVT_RADIOBOX);
     Command(MainIds().plus, wxEVT_BUTTON);
     Command(MainIds().plus, wxEVT_BUTTON);
@@ -471,7 +472,7 @@ TEST_F(MainFrameTest, EnterInTheChooserChoosesTheTypedNameOrTheLastCapitalisedMa
         {L"crus", L"\u00C9pinards crus"},    // a word inside the name
         {L"water coco", L"Coconut Water"},
     };
-    wxComboBox* chooser = m_frame->FoodChooser();
+    wxComboBox* chooser = Inside(m_frame).FoodChooser();
     for (const Case& c : cases)
     {
         SCOPED_TRACE(wxString(c.typed).utf8_string());
@@ -498,12 +499,12 @@ TEST_F(MainFrameTest, PurgeEmptiesTheMealAndReturnsToChoosing)
     EXPECT_EQ(CurrentFood(), FoodEntry());
     EXPECT_EQ(MealAtSelection(), FoodEntry());
     EXPECT_EQ(MealTotal(), FoodEntry());
-    EXPECT_TRUE(m_frame->FoodChooser()->IsEnabled());
-    EXPECT_FALSE(m_frame->ModifyButton()->IsEnabled());
-    EXPECT_FALSE(m_frame->ChooseButton()->IsEnabled());
+    EXPECT_TRUE(Inside(m_frame).FoodChooser()->IsEnabled());
+    EXPECT_FALSE(Inside(m_frame).ModifyButton()->IsEnabled());
+    EXPECT_FALSE(Inside(m_frame).ChooseButton()->IsEnabled());
     Paint(); // state pass
-    EXPECT_FALSE(m_frame->PurgeButton()->IsEnabled());
-    EXPECT_FALSE(m_frame->AdjustButton()->IsEnabled());
+    EXPECT_FALSE(Inside(m_frame).PurgeButton()->IsEnabled());
+    EXPECT_FALSE(Inside(m_frame).AdjustButton()->IsEnabled());
 }
 
 TEST_F(MainFrameTest, AdjustScalesTheMealToTheTypedEnergy)
@@ -512,7 +513,7 @@ TEST_F(MainFrameTest, AdjustScalesTheMealToTheTypedEnergy)
     Command(MainIds().unit); // kcal
     Paint();
     ChooseFood("glu");
-    m_frame->StepBox()->SetSelection(2);
+    Inside(m_frame).StepBox()->SetSelection(2);
     Command(MainIds().stepBox, wxEVT_RADIOBOX);
     for (int i = 0; i < 5; ++i) // 250 g of glu: 25 g carbohydrate, 100 kcal
         Command(MainIds().plus, wxEVT_BUTTON);
@@ -534,7 +535,7 @@ TEST_F(MainFrameTest, AdjustScalesTheMealToTheTypedEnergy)
     {
         SCOPED_TRACE(c.typed);
         const float start = Energy(GroupSum(Meal(), 7));
-        m_frame->EnergyField()->ChangeValue(c.typed);
+        Inside(m_frame).EnergyField()->ChangeValue(c.typed);
         Command(MainIds().adjust, wxEVT_BUTTON);
         const float now = Energy(GroupSum(Meal(), 7));
         if (c.expectedKcal < 0)
@@ -543,7 +544,7 @@ TEST_F(MainFrameTest, AdjustScalesTheMealToTheTypedEnergy)
             continue;
         }
         EXPECT_NEAR(now, c.expectedKcal, c.expectedKcal * 1e-4 + 0.02);
-        EXPECT_EQ(m_frame->EnergyField()->GetValue(), c.typed); // no relayout
+        EXPECT_EQ(Inside(m_frame).EnergyField()->GetValue(), c.typed); // no relayout
     }
     // 1000 kcal of glu: 250 g of carbohydrate in 2500 g.
     EXPECT_NEAR(Meal().Find("glu")->quantity, 2500.0f, 1.0f);
@@ -553,11 +554,11 @@ TEST_F(MainFrameTest, AdjustWithAnEmptyMealOrEnterInTheField)
 {
     Start();
     // The start-up meal holds one food at quantity 0: Enter brings it to the floor.
-    m_frame->EnergyField()->ChangeValue("100");
+    Inside(m_frame).EnergyField()->ChangeValue("100");
     Command(MainIds().energyField, wxEVT_TEXT_ENTER);
     EXPECT_FLOAT_EQ(Meal().Find("Equilibre")->quantity, 0.001f);
     Command(MainIds().purge, wxEVT_BUTTON);
-    m_frame->EnergyField()->ChangeValue("100");
+    Inside(m_frame).EnergyField()->ChangeValue("100");
     Command(MainIds().adjust, wxEVT_BUTTON);
     EXPECT_TRUE(Meal().Empty());
 }
@@ -570,21 +571,21 @@ TEST_F(MainFrameTest, LayoutPassWritesTheEnergyAndStatePassFollowsAtTheNextPaint
     Command(MainIds().unit); // kcal: gauge range 5000
     Paint();
     ChooseFood("lip");
-    m_frame->StepBox()->SetSelection(2);
+    Inside(m_frame).StepBox()->SetSelection(2);
     Command(MainIds().stepBox, wxEVT_RADIOBOX);
     Command(MainIds().plus, wxEVT_BUTTON); // 50 g of lip: 5 g fat, 45 kcal
-    EXPECT_EQ(m_frame->EnergyField()->GetValue(), "  45");
+    EXPECT_EQ(Inside(m_frame).EnergyField()->GetValue(), "  45");
     EXPECT_FALSE(m_frame->relayoutRequested);
     Paint(); // state pass
-    EXPECT_EQ(m_frame->EnergyGauge()->GetValue(), 45);
-    EXPECT_TRUE(m_frame->AdjustButton()->IsEnabled());
-    EXPECT_TRUE(m_frame->PurgeButton()->IsEnabled());
+    EXPECT_EQ(Inside(m_frame).EnergyGauge()->GetValue(), 45);
+    EXPECT_TRUE(Inside(m_frame).AdjustButton()->IsEnabled());
+    EXPECT_TRUE(Inside(m_frame).PurgeButton()->IsEnabled());
 
     // Above the range the gauge shows full.
     for (int i = 0; i < 120; ++i)
         Command(MainIds().plus, wxEVT_BUTTON);
     Paint();
-    EXPECT_EQ(m_frame->EnergyGauge()->GetValue(), 5000);
+    EXPECT_EQ(Inside(m_frame).EnergyGauge()->GetValue(), 5000);
 }
 
 TEST_F(MainFrameTest, EnergyFieldShows850AfterAPlusInKcal)
@@ -595,11 +596,11 @@ TEST_F(MainFrameTest, EnergyFieldShows850AfterAPlusInKcal)
     Command(MainIds().unit);
     Paint();
     ChooseFood("Huile");
-    m_frame->StepBox()->SetSelection(2);
+    Inside(m_frame).StepBox()->SetSelection(2);
     Command(MainIds().stepBox, wxEVT_RADIOBOX);
     Command(MainIds().plus, wxEVT_BUTTON);
     Command(MainIds().plus, wxEVT_BUTTON);
-    EXPECT_EQ(m_frame->EnergyField()->GetValue(), " 850");
+    EXPECT_EQ(Inside(m_frame).EnergyField()->GetValue(), " 850");
 }
 
 TEST_F(MainFrameTest, ResizingPlacesEveryControlInProportion)
@@ -616,16 +617,16 @@ TEST_F(MainFrameTest, ResizingPlacesEveryControlInProportion)
         auto at = [&](int x, int y) {
             return wxPoint(int(client.x * x / 1000.0), int(client.y * y / 1000.0));
         };
-        EXPECT_EQ(m_frame->TrianglePanel()->GetPosition(), at(360, 50));
-        EXPECT_EQ(m_frame->FoodChooser()->GetPosition(), at(10, 10));
-        EXPECT_EQ(m_frame->AdjustButton()->GetPosition(), at(270, 265));
-        EXPECT_EQ(m_frame->StepPanel()->GetPosition(), at(10, 265));
-        EXPECT_EQ(m_frame->RemoveButton()->GetPosition(), at(10, 190));
-        EXPECT_EQ(m_frame->QuantityField()->GetPosition(), at(75, 115));
-        const wxSize panel = m_frame->StepPanel()->GetClientSize();
-        EXPECT_EQ(m_frame->StepBox()->GetPosition(),
+        EXPECT_EQ(Inside(m_frame).TrianglePanel()->GetPosition(), at(360, 50));
+        EXPECT_EQ(Inside(m_frame).FoodChooser()->GetPosition(), at(10, 10));
+        EXPECT_EQ(Inside(m_frame).AdjustButton()->GetPosition(), at(270, 265));
+        EXPECT_EQ(Inside(m_frame).StepPanel()->GetPosition(), at(10, 265));
+        EXPECT_EQ(Inside(m_frame).RemoveButton()->GetPosition(), at(10, 190));
+        EXPECT_EQ(Inside(m_frame).QuantityField()->GetPosition(), at(75, 115));
+        const wxSize panel = Inside(m_frame).StepPanel()->GetClientSize();
+        EXPECT_EQ(Inside(m_frame).StepBox()->GetPosition(),
                   wxPoint(int(panel.x * 10 / 1000.0), int(panel.y * 10 / 1000.0)));
-        const wxSize triangle = m_frame->TrianglePanel()->GetSize();
+        const wxSize triangle = Inside(m_frame).TrianglePanel()->GetSize();
         EXPECT_EQ(triangle.x, int(float(client.x / 1000.0) * 630.0f));
         EXPECT_EQ(triangle.y, int(float(client.y / 1000.0) * 850.0f));
     }
@@ -634,11 +635,11 @@ TEST_F(MainFrameTest, ResizingPlacesEveryControlInProportion)
 TEST_F(MainFrameTest, SizeEventsOnlyAskForALayout)
 {
     Start();
-    const wxPoint before = m_frame->FoodChooser()->GetPosition();
+    const wxPoint before = Inside(m_frame).FoodChooser()->GetPosition();
     wxSizeEvent size(wxSize(700, 500), m_frame->GetId());
     m_frame->ProcessWindowEvent(size);
     EXPECT_TRUE(m_frame->relayoutRequested);
-    EXPECT_EQ(m_frame->FoodChooser()->GetPosition(), before);
+    EXPECT_EQ(Inside(m_frame).FoodChooser()->GetPosition(), before);
 }
 
 TEST_F(MainFrameTest, ACatalogueChangeRefillsTheChooserAtTheNextStatePass)
@@ -648,9 +649,9 @@ TEST_F(MainFrameTest, ACatalogueChangeRefillsTheChooserAtTheNextStatePass)
     m_frame->FoodEditor()->catalogueChanged = true;
     m_frame->MealBalanceWindow()->refreshRequested = false;
     Paint();
-    EXPECT_EQ(m_frame->FoodChooser()->GetString(0), "Abricot");
+    EXPECT_EQ(Inside(m_frame).FoodChooser()->GetString(0), "Abricot");
     // The current food, chosen at start-up, stays the one shown.
-    EXPECT_EQ(m_frame->FoodChooser()->GetSelection(), 1);
+    EXPECT_EQ(Inside(m_frame).FoodChooser()->GetSelection(), 1);
     EXPECT_EQ(CurrentFood().GetName(), "Equilibre");
     EXPECT_FALSE(m_frame->FoodEditor()->catalogueChanged);
     EXPECT_TRUE(m_frame->MealBalanceWindow()->refreshRequested);
@@ -700,8 +701,8 @@ TEST_F(MainFrameTest, EveryRefillLeavesTheCatalogueListedWithTheCurrentFoodSelec
             for (const wxString& name : c.before)
                 Catalogue().Insert(name, NutrientValues{});
             m_frame->RefillFoodChooser();
-            m_frame->FoodChooser()->SetSelection(selected);
-            m_frame->FoodChooser()->ChangeValue("typed");
+            Inside(m_frame).FoodChooser()->SetSelection(selected);
+            Inside(m_frame).FoodChooser()->ChangeValue("typed");
             Catalogue().Clear();
             for (const wxString& name : c.after)
                 Catalogue().Insert(name, NutrientValues{});
@@ -712,9 +713,9 @@ TEST_F(MainFrameTest, EveryRefillLeavesTheCatalogueListedWithTheCurrentFoodSelec
             const auto current = std::find(listed.begin(), listed.end(), CurrentFood().GetName());
             const int shown = current == listed.end() ? 0 : static_cast<int>(current - listed.begin());
             Paint();
-            EXPECT_EQ(ChooserItems(m_frame->FoodChooser()), listed);
-            EXPECT_EQ(m_frame->FoodChooser()->GetSelection(), shown);
-            EXPECT_EQ(m_frame->FoodChooser()->GetValue(), listed[shown]);
+            EXPECT_EQ(ChooserItems(Inside(m_frame).FoodChooser()), listed);
+            EXPECT_EQ(Inside(m_frame).FoodChooser()->GetSelection(), shown);
+            EXPECT_EQ(Inside(m_frame).FoodChooser()->GetValue(), listed[shown]);
         }
     // The list still serves the user: choosing from it makes that food current.
     ChooseFood("Aliment 299");
@@ -728,13 +729,13 @@ TEST_F(MainFrameTest, UnitAndBasisToggles)
     Start();
     Command(MainIds().unit);
     EXPECT_EQ(EnergyUnit(), "kcal");
-    EXPECT_EQ(m_frame->EnergyGauge()->GetRange(), 5000);
+    EXPECT_EQ(Inside(m_frame).EnergyGauge()->GetRange(), 5000);
     Paint();
-    EXPECT_EQ(m_frame->UnitLabel()->GetLabel(), "kcal");
+    EXPECT_EQ(Inside(m_frame).UnitLabel()->GetLabel(), "kcal");
     EXPECT_EQ(m_frame->GetMenuBar()->GetLabel(MainIds().unit), L"\u00E9nergie en kcal");
     Command(MainIds().unit);
     EXPECT_EQ(EnergyUnit(), "kJ");
-    EXPECT_EQ(m_frame->EnergyGauge()->GetRange(), 20900);
+    EXPECT_EQ(Inside(m_frame).EnergyGauge()->GetRange(), 20900);
 
     Command(MainIds().spanish);
     Command(MainIds().percentageBasis);

@@ -13,6 +13,7 @@
 #include "model/food_table.h"
 #include "model/meals.h"
 #include "model/nutrients.h"
+#include "window_probes.h"
 
 #include <wx/combobox.h>
 #include <wx/ffile.h>
@@ -141,7 +142,7 @@ protected:
 
     void EnterQuantity(const wxString& text)
     {
-        m_frame->QuantityField()->ChangeValue(text);
+        Inside(m_frame).QuantityField()->ChangeValue(text);
         Command(MainIds().quantityField, wxEVT_TEXT_ENTER);
     }
 
@@ -160,7 +161,7 @@ protected:
         Paint();
         EXPECT_TRUE(WaitFor("the main window to be placed",
                             [this] { return !m_frame->relayoutRequested; }));
-        return m_frame->EnergyField()->GetValue();
+        return Inside(m_frame).EnergyField()->GetValue();
     }
 
     float Grams(const wxString& name) const
@@ -225,8 +226,8 @@ TEST_F(MealFilesTest, AMealSavedAndOpenedAgainIsTheSame)
     EXPECT_EQ(EnergyShown(), energy);
     EXPECT_EQ(TitleShown(), L"lundi.csv \u2013 defaut.sapd \u2013 Sapidora");
     // Choosing, with no current food.
-    EXPECT_TRUE(m_frame->FoodChooser()->IsEnabled());
-    EXPECT_FALSE(m_frame->QuantityField()->IsEnabled());
+    EXPECT_TRUE(Inside(m_frame).FoodChooser()->IsEnabled());
+    EXPECT_FALSE(Inside(m_frame).QuantityField()->IsEnabled());
     EXPECT_FALSE(HasCurrentFood(TheMealComposition()));
 
     // A change marks it; "Enregistrer le repas" writes it to its file without a dialog.

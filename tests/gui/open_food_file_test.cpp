@@ -6,6 +6,7 @@
 
 #include "files/food_file.h"
 #include "model/food_table.h"
+#include "window_probes.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -61,8 +62,8 @@ TEST_F(MainFrameTest, AFileNamedOnTheCommandLineBecomesTheCurrentFile)
         Catalogue().Clear();
         WorkingDirectory cwd(c.workingDirectory);
         EXPECT_TRUE(m_frame->OpenFoodFile(c.argument));
-        EXPECT_EQ(m_frame->CurrentDirectory(), meals);
-        EXPECT_EQ(m_frame->CurrentFileName(), "repas.sapd");
+        EXPECT_EQ(Inside(m_frame).CurrentDirectory(), meals);
+        EXPECT_EQ(Inside(m_frame).CurrentFileName(), "repas.sapd");
         EXPECT_TRUE(Catalogue().Contains("pain"));
         EXPECT_TRUE(Catalogue().Contains("riz"));
         EXPECT_FALSE(Catalogue().Contains("glu"));
@@ -88,8 +89,8 @@ TEST_F(MainFrameTest, AFileThatCannotBeReadLeavesTheDefaultFileCurrent)
         SCOPED_TRACE(argument.utf8_string());
         wxTEST_DIALOG(EXPECT_FALSE(m_frame->OpenFoodFile(argument)),
                       ExpectFailure(FileFailureKind::Read, error, argument));
-        EXPECT_EQ(m_frame->CurrentDirectory(), m_prefix->DataDir());
-        EXPECT_EQ(m_frame->CurrentFileName(), "defaut.sapd");
+        EXPECT_EQ(Inside(m_frame).CurrentDirectory(), m_prefix->DataDir());
+        EXPECT_EQ(Inside(m_frame).CurrentFileName(), "defaut.sapd");
         EXPECT_EQ(Catalogue().Size(), foods);
         EXPECT_TRUE(Catalogue().Contains("glu"));
     }

@@ -13,6 +13,7 @@
 #include "model/composition.h"
 #include "model/food_table.h"
 #include "model/nutrients.h"
+#include "window_probes.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -86,7 +87,7 @@ protected:
     void Compose(const wxString& name, const wxString& grams)
     {
         ChooseFood(name);
-        m_frame->QuantityField()->ChangeValue(grams);
+        Inside(m_frame).QuantityField()->ChangeValue(grams);
         Command(MainIds().quantityField, wxEVT_TEXT_ENTER);
     }
 
@@ -98,7 +99,7 @@ protected:
 
     bool ChooserLists(const wxString& name)
     {
-        const std::vector<wxString> items = ChooserItems(m_frame->FoodChooser());
+        const std::vector<wxString> items = ChooserItems(Inside(m_frame).FoodChooser());
         return std::find(items.begin(), items.end(), name) != items.end();
     }
 
@@ -115,7 +116,7 @@ protected:
     /// Types a name into the editor's name field and presses Enter.
     void CallUp(FicheEdition* editor, const wxString& name)
     {
-        wxTextCtrl* field = editor->NameField();
+        wxTextCtrl* field = Inside(editor).NameField();
         field->ChangeValue(name);
         wxCommandEvent event(wxEVT_TEXT_ENTER, field->GetId());
         event.SetEventObject(field);
@@ -163,12 +164,12 @@ TEST_F(RecipeFoodTest, AMealBecomesAFoodInItsCookedWeight)
     // The editor shows it as any food, and deletes it as any food.
     FicheEdition* editor = OpenEditor();
     CallUp(editor, "Gratin");
-    EXPECT_EQ(editor->NameField()->GetValue(), "Gratin");
-    EXPECT_EQ(editor->CarbohydrateField()->GetValue(), "15.3");
-    EXPECT_EQ(editor->ProteinField()->GetValue(), " 3.0");
-    EXPECT_EQ(editor->FatField()->GetValue(), " 0.7");
-    EXPECT_EQ(editor->GroupList()->GetSelection(), 2);
-    Click(editor->DeleteButton());
+    EXPECT_EQ(Inside(editor).NameField()->GetValue(), "Gratin");
+    EXPECT_EQ(Inside(editor).CarbohydrateField()->GetValue(), "15.3");
+    EXPECT_EQ(Inside(editor).ProteinField()->GetValue(), " 3.0");
+    EXPECT_EQ(Inside(editor).FatField()->GetValue(), " 0.7");
+    EXPECT_EQ(Inside(editor).GroupList()->GetSelection(), 2);
+    Click(Inside(editor).DeleteButton());
     EXPECT_FALSE(Catalogue().Contains("Gratin"));
 }
 
@@ -220,24 +221,24 @@ TEST_F(RecipeFoodTest, AMealFoodTheCatalogueLacksIsListedButNeverCurrent)
     StartWithIngredients();
     Compose("Pommes de terre", "500");
     Compose("Pomme", "100");
-    EXPECT_TRUE(m_frame->ModifyButton()->IsEnabled());
-    EXPECT_TRUE(m_frame->RemoveButton()->IsEnabled());
+    EXPECT_TRUE(Inside(m_frame).ModifyButton()->IsEnabled());
+    EXPECT_TRUE(Inside(m_frame).RemoveButton()->IsEnabled());
 
     FicheEdition* editor = OpenEditor();
     CallUp(editor, "Pomme");
-    Click(editor->DeleteButton());
+    Click(Inside(editor).DeleteButton());
     editor->Close();
     Paint();
     ASSERT_FALSE(Catalogue().Contains("Pomme"));
     EXPECT_FALSE(ChooserLists("Pomme"));
     EXPECT_TRUE(WaitFor("Modifie to be disabled",
-                        [this] { return !m_frame->ModifyButton()->IsEnabled(); }));
-    EXPECT_FALSE(m_frame->RemoveButton()->IsEnabled());
+                        [this] { return !Inside(m_frame).ModifyButton()->IsEnabled(); }));
+    EXPECT_FALSE(Inside(m_frame).RemoveButton()->IsEnabled());
     EXPECT_FALSE(HasCurrentFood(TheMealComposition()));
     EXPECT_EQ(Meal().Find("Pomme")->quantity, 100.0f);
     EXPECT_EQ(Meal().Find("Pomme")->carbohydrate, 12.0f);
     const wxString energy = wxString::Format("%4.0f", static_cast<double>(Energy(GroupSum(Meal(), 7))));
-    EXPECT_EQ(m_frame->EnergyField()->GetValue(), energy);
+    EXPECT_EQ(Inside(m_frame).EnergyField()->GetValue(), energy);
 
     Command(MainIds().mealBalance);
     BilanRepas* balance = m_frame->MealBalanceWindow();
@@ -252,6 +253,6 @@ TEST_F(RecipeFoodTest, AMealFoodTheCatalogueLacksIsListedButNeverCurrent)
     Command(MainIds().restore, wxEVT_BUTTON);
     EXPECT_EQ(Meal().Find("Pomme")->quantity, 100.0f);
     Paint();
-    EXPECT_FALSE(m_frame->ModifyButton()->IsEnabled());
-    EXPECT_FALSE(m_frame->RemoveButton()->IsEnabled());
+    EXPECT_FALSE(Inside(m_frame).ModifyButton()->IsEnabled());
+    EXPECT_FALSE(Inside(m_frame).RemoveButton()->IsEnabled());
 }

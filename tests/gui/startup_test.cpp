@@ -14,6 +14,7 @@
 #include "model/composition.h"
 #include "model/food_table.h"
 #include "model/program_state.h"
+#include "window_probes.h"
 
 #include <wx/button.h>
 #include <wx/combobox.h>
@@ -62,7 +63,7 @@ TEST_F(MainFrameTest, TheWindowPaintsBeforeTheChooserTakesItsRows)
     const std::vector<wxString> names = Numbered("Aliment", 3000);
     WriteCatalogueFile(DataFile("defaut.sapd"), names);
     Build();
-    wxComboBox* chooser = m_frame->FoodChooser();
+    wxComboBox* chooser = Inside(m_frame).FoodChooser();
     // Until its rows come the chooser holds the food the whole list will have
     // selected, which is the current food, and takes no input, whatever the mode.
     EXPECT_EQ(ChooserItems(chooser), std::vector<wxString>{"Aliment 0000"});
@@ -122,13 +123,13 @@ TEST_F(MainFrameTest, AFileOpenedBeforeTheFirstPaintKeepsItsRows)
     WriteCatalogueFile(DataFile("autre.sapd"), {"Pain", "Riz"});
     Build();
     ASSERT_TRUE(m_frame->OpenFoodFile(DataFile("autre.sapd")));
-    EXPECT_EQ(ChooserItems(m_frame->FoodChooser()), (std::vector<wxString>{"Pain", "Riz"}));
-    EXPECT_TRUE(m_frame->FoodChooser()->IsEnabled());
+    EXPECT_EQ(ChooserItems(Inside(m_frame).FoodChooser()), (std::vector<wxString>{"Pain", "Riz"}));
+    EXPECT_TRUE(Inside(m_frame).FoodChooser()->IsEnabled());
     m_frame->Show(true);
     ASSERT_TRUE(WaitFor("m_frame->StartUpFinished()",
                         [this] { return m_frame->StartUpFinished(); }));
     Paint();
-    EXPECT_EQ(ChooserItems(m_frame->FoodChooser()),
+    EXPECT_EQ(ChooserItems(Inside(m_frame).FoodChooser()),
               (std::vector<wxString>{"Equilibre", "Pain", "Riz"}));
 }
 
@@ -209,11 +210,11 @@ TEST_F(MainFrameTest, AReadingBeforeTheEditorAndTheBalanceWindowExistReachesThem
     WriteCatalogueFile(DataFile("riz.sapd"), {"Riz", "Semoule"});
     m_frame->MakeCurrentFile(DataFile("riz.sapd"));
     ASSERT_EQ(m_frame->LoadFoodFile(m_frame->FoodFilePath()), 1);
-    EXPECT_EQ(ChooserItems(m_frame->FoodChooser()), (std::vector<wxString>{"Riz", "Semoule"}));
+    EXPECT_EQ(ChooserItems(Inside(m_frame).FoodChooser()), (std::vector<wxString>{"Riz", "Semoule"}));
     // The balance food the reading added is listed at the next paint, as the main
     // window asks for itself: the reading made no other window.
     Paint();
-    EXPECT_EQ(ChooserItems(m_frame->FoodChooser()),
+    EXPECT_EQ(ChooserItems(Inside(m_frame).FoodChooser()),
               (std::vector<wxString>{"Equilibre", "Riz", "Semoule"}));
     EXPECT_EQ(SecondaryWindows(m_frame), 0);
 
@@ -223,9 +224,9 @@ TEST_F(MainFrameTest, AReadingBeforeTheEditorAndTheBalanceWindowExistReachesThem
     FicheEdition* editor = m_frame->FoodEditor();
     ASSERT_TRUE(WaitFor("!editor->refreshRequested",
                         [editor] { return !editor->refreshRequested; }));
-    EXPECT_EQ(editor->EditedFood().GetName(), "Equilibre");
-    EXPECT_EQ(editor->NameField()->GetValue(), "Equilibre");
-    EXPECT_FALSE(editor->UndoButton()->IsEnabled());
+    EXPECT_EQ(Inside(editor).EditedFood().GetName(), "Equilibre");
+    EXPECT_EQ(Inside(editor).NameField()->GetValue(), "Equilibre");
+    EXPECT_FALSE(Inside(editor).UndoButton()->IsEnabled());
     EXPECT_FALSE(m_frame->IsEnabled());
     editor->Close();
     EXPECT_TRUE(m_frame->IsEnabled());

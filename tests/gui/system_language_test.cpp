@@ -9,6 +9,7 @@
 #include "../core/log_capture.h"
 #include "app/identifiers.h"
 #include "balance/bilan_repas.h"
+#include "window_probes.h"
 
 #include <wx/button.h>
 #include <wx/control.h>
@@ -76,7 +77,7 @@ TEST_P(SystemLanguageTest, ToolkitTextsFollowLangAndTheProgramsFollowItsMenu)
 {
     const LanguageCase& c = GetParam();
     Start(c.lang);
-    EXPECT_EQ(m_frame->ChooseButton()->GetLabel(), c.chooseButton);
+    EXPECT_EQ(Inside(m_frame).ChooseButton()->GetLabel(), c.chooseButton);
     ExpectToldInTheMenusLanguage(m_prefix->Prefix() + "/absent.sapd", ENOENT);
     ExpectToldInTheMenusLanguage(m_prefix->Prefix(), EISDIR);
     EXPECT_EQ(PreviewCloseLabel(), c.closePreview)
@@ -95,7 +96,7 @@ TEST_P(SystemLanguageTest, ToolkitTextsFollowLangAndTheProgramsFollowItsMenu)
     // with them; the toolkit keeps the language of the session.
     Command(c.menu == kSpanish ? MainIds().spanish : MainIds().french);
     Paint();
-    EXPECT_NE(m_frame->ChooseButton()->GetLabel(), c.chooseButton);
+    EXPECT_NE(Inside(m_frame).ChooseButton()->GetLabel(), c.chooseButton);
     ExpectToldInTheMenusLanguage(m_prefix->Prefix() + "/absent.sapd", ENOENT);
     EXPECT_EQ(PreviewCloseLabel(), c.closePreview);
 }

@@ -9,6 +9,7 @@
 #include "app/identifiers.h"
 #include "balance/bilan_repas.h"
 #include "editor/fiche_edition.h"
+#include "window_probes.h"
 
 #include <wx/button.h>
 #include <wx/combobox.h>
@@ -306,13 +307,13 @@ protected:
         for (const wchar_t* typed : {L"612,5", L"20900"})
         {
             SCOPED_TRACE(wxString(typed).utf8_string());
-            m_frame->EnergyField()->ChangeValue(typed);
-            m_frame->EnergyField()->SetInsertionPointEnd();
+            Inside(m_frame).EnergyField()->ChangeValue(typed);
+            Inside(m_frame).EnergyField()->SetInsertionPointEnd();
             ExpectWhole(m_frame);
         }
         // The largest quantity a user types, as the quantity field writes it.
-        m_frame->QuantityField()->ChangeValue("10000.0");
-        m_frame->QuantityField()->SetInsertionPointEnd();
+        Inside(m_frame).QuantityField()->ChangeValue("10000.0");
+        Inside(m_frame).QuantityField()->SetInsertionPointEnd();
         ExpectWhole(m_frame);
         BilanRepas* balance = m_frame->MealBalanceWindow();
         // The value labels follow the printed layout.

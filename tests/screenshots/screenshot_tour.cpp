@@ -22,6 +22,7 @@
 #include "i18n/system_locale.h"
 #include "model/balance.h"
 #include "model/food_table.h"
+#include "../gui/window_probes.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -194,8 +195,8 @@ bool ComposeMeal(MainFrame* frame)
 {
     for (const MealItem& item : kDemoMeal)
     {
-        Button(frame, frame->ChooseButton());
-        wxComboBox* chooser = frame->FoodChooser();
+        Button(frame, Inside(frame).ChooseButton());
+        wxComboBox* chooser = Inside(frame).FoodChooser();
         const int index = FindSortedRow(chooser, item.name);
         if (index == wxNOT_FOUND)
         {
@@ -208,12 +209,12 @@ bool ComposeMeal(MainFrame* frame)
         chosen.SetInt(index);
         chooser->ProcessWindowEvent(chosen);
         // The grams typed into the quantity field, then Enter, as a user does.
-        frame->QuantityField()->ChangeValue(wxString::Format("%d", item.grams));
-        Command(frame, frame->QuantityField()->GetId(), wxEVT_TEXT_ENTER);
+        Inside(frame).QuantityField()->ChangeValue(wxString::Format("%d", item.grams));
+        Command(frame, Inside(frame).QuantityField()->GetId(), wxEVT_TEXT_ENTER);
         Settle(50);
     }
     // The last food back in modifying mode, its grams in the field.
-    Button(frame, frame->ModifyButton());
+    Button(frame, Inside(frame).ModifyButton());
     Settle(50);
     return true;
 }
