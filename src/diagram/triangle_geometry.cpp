@@ -123,18 +123,6 @@ std::array<IntSegment, 10> TriangleGeometry::GridLines(const GridPass& pass,
     return lines;
 }
 
-std::vector<IntSegment> TriangleGeometry::GridSegments(const Complex& offset) const
-{
-    std::vector<IntSegment> segments;
-    segments.reserve(30);
-    for (const GridPass& pass : GridPasses())
-    {
-        const auto lines = GridLines(pass, offset);
-        segments.insert(segments.end(), lines.begin(), lines.end());
-    }
-    return segments;
-}
-
 std::array<IntPoint, 3> TriangleGeometry::LabelPositions(int w, int h) const
 {
     const float u = m_unit;

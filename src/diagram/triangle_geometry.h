@@ -149,9 +149,6 @@ public:
     /// The ten lines of one pass (the side itself and the nine parallels), moved by offset.
     static std::array<IntSegment, 10> GridLines(const GridPass& pass, const Complex& offset);
 
-    /// All 30 grid lines, pass by pass, moved by offset.
-    std::vector<IntSegment> GridSegments(const Complex& offset) const;
-
     /// Top-left corners of the carbohydrate, fat and protein labels, for a text extent
     /// of w x h (the protein label's, used for all three).
     std::array<IntPoint, 3> LabelPositions(int w, int h) const;

@@ -4,6 +4,7 @@
 // (shares, geometry, translations) should cost at most half again the bare drawing.
 #include "diagram/tgraphique.h"
 #include "diagram/triangle_geometry.h"
+#include "../core/grid_segments.h"
 #include "i18n/translation_dictionary.h"
 #include "model/balance.h"
 #include "model/composition.h"
@@ -119,8 +120,8 @@ std::unique_ptr<BareDrawing> PrepareBareDrawing()
     bare->yellow = wxBrush(wxColour(255, 255, 0));
     bare->black = wxBrush(*wxBLACK);
     bare->red = wxBrush(*wxRED);
-    bare->shadow = geometry.GridSegments({1.0, 1.0});
-    bare->grid = geometry.GridSegments({0.0, 0.0});
+    bare->shadow = GridSegments(geometry, {1.0, 1.0});
+    bare->grid = GridSegments(geometry, {0.0, 0.0});
     bare->labels[0] = T(L"Glucides");
     bare->labels[1] = T(L"Lipides");
     bare->labels[2] = T(L"Protides");

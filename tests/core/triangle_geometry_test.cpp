@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "diagram/triangle_geometry.h"
+#include "grid_segments.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +86,7 @@ TEST(TriangleGeometry, UnitAndMarkerRadius)
         EXPECT_EQ(TriangleGeometry(u).MarkerRadius(), c.radius);
     }
     // The grid of a 59-pixel DC is still a real triangle.
-    const auto sides = TriangleGeometry(DiagramUnit(59, 1.0)).GridSegments({0, 0});
+    const auto sides = GridSegments(TriangleGeometry(DiagramUnit(59, 1.0)), {0, 0});
     EXPECT_NE(sides[0].a, sides[0].b);
 }
 
@@ -124,7 +125,7 @@ TEST(TriangleGeometry, ScaledFontSize)
 TEST(TriangleGeometry, GridSegments)
 {
     const TriangleGeometry g(10.0f);
-    const std::vector<IntSegment> lines = g.GridSegments({0.0, 0.0});
+    const std::vector<IntSegment> lines = GridSegments(g, {0.0, 0.0});
     ASSERT_EQ(lines.size(), 30u);
 
     struct Case
@@ -149,7 +150,7 @@ TEST(TriangleGeometry, GridSegments)
     }
 
     // The shadow grid: the offset is added before truncating.
-    const std::vector<IntSegment> shadow = g.GridSegments({1.0, 1.0});
+    const std::vector<IntSegment> shadow = GridSegments(g, {1.0, 1.0});
     EXPECT_EQ(shadow[0], (IntSegment{{71, 453}, {531, 453}}));
     EXPECT_EQ(shadow[10], (IntSegment{{301, 55}, {70, 453}}));
     EXPECT_EQ(shadow[20], (IntSegment{{530, 453}, {301, 55}}));
