@@ -35,16 +35,13 @@ void Tgraphique::OnPaint(wxPaintEvent& /*event*/)
 
 Tgraphique::ColourTable Tgraphique::MakeColourTable()
 {
-    return {{
-        wxColour(128, 128, 128), // shadow grid, connecting line
-        wxColour(255, 251, 240),
-        wxColour(0, 255, 255),
-        wxColour(192, 192, 192), // screen background, meal at selection
-        wxColour(255, 0, 0),
-        wxColour(0, 0, 0),       // centre of the meal total
-        wxColour(255, 255, 0),   // ring of the meal total
-        wxColour(0, 255, 0),     // current food
-    }};
+    ColourTable colours;
+    colours.shadow = wxColour(128, 128, 128);
+    colours.background = wxColour(192, 192, 192);
+    colours.mealCentre = wxColour(0, 0, 0);
+    colours.mealRing = wxColour(255, 255, 0);
+    colours.currentFood = wxColour(0, 255, 0);
+    return colours;
 }
 
 float Tgraphique::DiagramUnit(wxDC& dc) const
@@ -87,7 +84,7 @@ void Tgraphique::DrawBackground(wxDC& dc, const ColourTable& colours) const
         return;
     }
     // The screen gets the program's grey.
-    dc.SetBackground(wxBrush(colours[3], wxBRUSHSTYLE_SOLID));
+    dc.SetBackground(wxBrush(colours.background, wxBRUSHSTYLE_SOLID));
     dc.Clear();
 }
 
@@ -152,10 +149,10 @@ void Tgraphique::DrawMarker(wxDC& dc, const Marker& marker, int radius,
         {
         case MarkerFill::StockRed: fill = *wxRED; break;
         case MarkerFill::StockGreen: fill = *wxGREEN; break;
-        case MarkerFill::TableGrey: fill = colours[3]; break;
-        case MarkerFill::TableYellow: fill = colours[6]; break;
-        case MarkerFill::TableBlack: fill = colours[5]; break;
-        case MarkerFill::TableGreen: fill = colours[7]; break;
+        case MarkerFill::TableGrey: fill = colours.background; break;
+        case MarkerFill::TableYellow: fill = colours.mealRing; break;
+        case MarkerFill::TableBlack: fill = colours.mealCentre; break;
+        case MarkerFill::TableGreen: fill = colours.currentFood; break;
         }
         dc.SetBrush(wxBrush(fill, wxBRUSHSTYLE_SOLID));
         dc.DrawEllipse(disc.box.x, disc.box.y, disc.box.width, disc.box.height);
@@ -194,7 +191,7 @@ void Tgraphique::DrawContent(wxDC& dc, const TriangleGeometry& geometry, const w
     const Labels labels = {carbohydrate, fat, protein};
 
     // The shadow one pixel right and below; on screen the white grid goes over it.
-    DrawGrid(dc, geometry, labels, bounds, Complex(1.0, 1.0), colours[0]);
+    DrawGrid(dc, geometry, labels, bounds, Complex(1.0, 1.0), colours.shadow);
     if (!paper)
         DrawGrid(dc, geometry, labels, bounds, Complex(0.0, 0.0), *wxWHITE);
 
@@ -218,7 +215,7 @@ void Tgraphique::DrawContent(wxDC& dc, const TriangleGeometry& geometry, const w
         const IntPoint from =
             geometry.PointAt(CarbohydrateShare(atSelection), FatShare(atSelection));
         const IntPoint to = geometry.PointAt(CarbohydrateShare(current), FatShare(current));
-        dc.SetPen(wxPen(colours[0], 2, wxPENSTYLE_SOLID));
+        dc.SetPen(wxPen(colours.shadow, 2, wxPENSTYLE_SOLID));
         dc.DrawLine(from.x, from.y, to.x, to.y);
     }
 

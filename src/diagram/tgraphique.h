@@ -47,7 +47,15 @@ public:
     void SetPrinting(bool printing) { m_printing = printing; }
 
 private:
-    using ColourTable = std::array<wxColour, 8>;
+    /// The diagram's own colours (white and red are the toolkit's).
+    struct ColourTable
+    {
+        wxColour shadow;      // shadow grid, connecting line
+        wxColour background;  // screen background, meal at selection
+        wxColour mealCentre;  // centre of the meal total
+        wxColour mealRing;    // ring of the meal total
+        wxColour currentFood; // current food
+    };
     /// The carbohydrate, fat and protein labels, translated.
     using Labels = std::array<wxString, 3>;
     using Complex = std::complex<double>;
