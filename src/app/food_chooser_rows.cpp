@@ -393,17 +393,6 @@ std::string_view ChooserNames::View(std::size_t i) const
     return std::string_view(m_text.data() + m_starts[i], end - m_starts[i] - 1);
 }
 
-std::string ListText(const wxString& name)
-{
-    // wxString holds whole code points here; this spares the conversion object and
-    // the extra buffer of the toolkit's own conversion.
-    std::string text;
-    text.reserve(name.length());
-    for (const wxUniChar c : name)
-        AppendUtf8(text, static_cast<char32_t>(c.GetValue()));
-    return text;
-}
-
 int FindSortedRow(wxComboBox* combo, const wxString& name)
 {
     GtkComboBox* box = GTK_COMBO_BOX(combo->GetHandle());
@@ -411,7 +400,7 @@ int FindSortedRow(wxComboBox* combo, const wxString& name)
     if (IsFoodRows(model))
     {
         const ChooserNames& rows = StateOf(model).shown;
-        const std::string utf8 = ListText(name);
+        const std::string utf8 = Utf8Of(name);
         std::size_t low = 0;
         std::size_t high = rows.Size();
         while (low < high)

@@ -15,9 +15,6 @@ class wxString;
 /// about 20 s); as a list the same control fills 100,000 names well under a second.
 void UseScrollingListPopup(wxComboBox* combo);
 
-/// name as the combo box's list holds it: UTF-8.
-std::string ListText(const wxString& name);
-
 /// The names of the chooser's rows, in order, in one buffer: a million names take
 /// their UTF-8 bytes and a few more each, where one string each would take a
 /// block of memory apiece.

@@ -8,18 +8,6 @@
 #include <iterator>
 #include <utility>
 
-namespace
-{
-std::string Utf8Of(const wxString& name)
-{
-    std::string text;
-    text.reserve(name.length());
-    for (const wxUniChar c : name)
-        AppendUtf8(text, static_cast<char32_t>(c.GetValue()));
-    return text;
-}
-} // namespace
-
 std::uint64_t FoodTable::NewStamp()
 {
     // Tables are also filled on the reading thread of the start-up.

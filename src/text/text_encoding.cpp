@@ -120,3 +120,12 @@ std::string Latin1ToUtf8(const std::uint8_t* bytes, std::size_t size)
     text.resize(static_cast<std::size_t>(to - text.data()));
     return text;
 }
+
+std::string Utf8Of(const wxString& text)
+{
+    std::string utf8;
+    utf8.reserve(text.length());
+    for (const wxUniChar c : text)
+        AppendUtf8(utf8, static_cast<char32_t>(c.GetValue()));
+    return utf8;
+}

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include <wx/string.h>
+
 /// code in UTF-8 at out, one to four bytes; a code no character has (a surrogate,
 /// beyond U+10FFFF) as U+FFFD. Gives the end of what was written.
 inline char* PutUtf8(char* out, char32_t code)
@@ -74,3 +76,7 @@ std::size_t FirstNonUtf8Byte(std::string_view bytes);
 /// Windows-1252 text in UTF-8. The five bytes the code page leaves undefined (81, 8D,
 /// 8F, 90, 9D) become the control characters of the same code, as browsers read them.
 std::string Windows1252ToUtf8(std::string_view bytes);
+
+/// A toolkit string in UTF-8. wxString holds whole code points here: this spares the
+/// conversion object and the extra buffer of the toolkit's own conversion.
+std::string Utf8Of(const wxString& text);
