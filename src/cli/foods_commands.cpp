@@ -387,9 +387,7 @@ int RunImport(const FoodsArguments& arguments, const FoodsStreams& streams)
         return result.misfits != 0 ? kFoodsBadUsage : kFoodsDataProblem;
     }
     streams.err << told;
-    static_assert(sizeof(FoodRecordBytes) == kFoodRecordSize, "records follow one another");
-    if (!ReplaceFileContent(FileNameArgument(arguments.output), result.records.data(),
-                            result.records.size() * kFoodRecordSize, &failure))
+    if (!WriteFoodRecords(FileNameArgument(arguments.output), result.records, &failure))
     {
         TellFailure(streams.err, arguments.output, failure);
         return kFoodsDataProblem;

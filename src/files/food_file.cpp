@@ -429,44 +429,51 @@ bool WriteFoodFile(const wxString& path, const FoodTable& table, FoodFileWriting
                    const wxString& leftOut)
 {
     writing = FoodFileWriting();
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(table.Size() * kFoodRecordSize); // the name fields below stay in place
+    std::vector<FoodRecordBytes> records;
+    records.reserve(table.Size()); // the name fields below stay in place
     // Two names the file would store alike (cut to 20 characters, spelt in Latin-1)
     // would come back as one food: the later is written under a distinct name instead.
     std::unordered_set<std::string_view> stored;
     stored.reserve(table.Size());
+    const auto view = [](const std::uint8_t* f) {
+        return std::string_view(reinterpret_cast<const char*>(f), kFoodNameSize);
+    };
     for (auto it = table.begin(); it != table.end(); ++it)
     {
-        if (!leftOut.empty() && it.Name() == leftOut)
+        const wxString name = it.Name();
+        if (!leftOut.empty() && name == leftOut)
             continue;
-        std::array<std::uint8_t, kFoodNameSize> field = EncodeName(it.Name());
-        auto view = [](const std::uint8_t* f) {
-            return std::string_view(reinterpret_cast<const char*>(f), kFoodNameSize);
-        };
+        std::array<std::uint8_t, kFoodNameSize> field = EncodeName(name);
         if (stored.count(view(field.data())) != 0)
         {
-            const wxString name = DecodeName(field.data());
+            const wxString storedName = DecodeName(field.data());
             wxString distinct;
             for (int n = 2; stored.count(view(field.data())) != 0; ++n)
             {
                 const wxString suffix = wxString::Format("~%d", n);
-                distinct = name.Left(kFoodNameSize - suffix.length()) + suffix;
+                distinct = storedName.Left(kFoodNameSize - suffix.length()) + suffix;
                 field = EncodeName(distinct);
             }
-            writing.renamed.push_back({it.Name(), distinct});
+            writing.renamed.push_back({name, distinct});
         }
-        const std::size_t offset = bytes.size();
-        bytes.resize(offset + kFoodRecordSize);
-        EncodeRecord(field.data(), it.Values(), bytes.data() + offset);
-        stored.insert(view(bytes.data() + offset));
+        records.emplace_back();
+        EncodeRecord(field.data(), it.Values(), records.back().data());
+        stored.insert(view(records.back().data()));
     }
     FileFailure failure;
-    if (!ReplaceFileContent(path, bytes.data(), bytes.size(), &failure, &writing.stamp))
+    if (!WriteFoodRecords(path, records, &failure, &writing.stamp))
     {
         writing.failure = failure;
         return false;
     }
     return true;
+}
+
+bool WriteFoodRecords(const wxString& path, const std::vector<FoodRecordBytes>& records,
+                      FileFailure* failure, FileStamp* stamp)
+{
+    static_assert(sizeof(FoodRecordBytes) == kFoodRecordSize, "records follow one another");
+    return ReplaceFileContent(path, records.data(), records.size() * kFoodRecordSize, failure, stamp);
 }
 
 bool WriteFoodFile(const wxString& path, const FoodTable& table)

@@ -155,3 +155,7 @@ bool WriteFoodFile(const wxString& path, const FoodTable& table, FoodFileWriting
                    const wxString& leftOut = wxString());
 /// The same, for a caller that needs to know nothing but whether it was written.
 bool WriteFoodFile(const wxString& path, const FoodTable& table);
+/// Records already encoded and in the catalogue's order, as one food file, through the
+/// file replacement: what WriteFoodFile and the import of a table both write with.
+bool WriteFoodRecords(const wxString& path, const std::vector<FoodRecordBytes>& records,
+                      FileFailure* failure, FileStamp* stamp = nullptr);
