@@ -42,22 +42,24 @@ wxString BalanceListing(const FoodTable& table, std::int32_t group, const wxStri
     // About 40 characters a line; one allocation up front keeps long catalogues quick.
     text.reserve(text.length() + 48 * table.Size() + 256);
     for (auto it = table.begin(); it != table.end(); ++it)
-    {
-        const NutrientValues& v = it.Values();
-        if (!IsListedFood(v, group))
-            continue;
-        it.AppendName(text);
-        text << '\t';
-        AppendValue(text, "%4.1f", v.carbohydrate);
-        text << '\t';
-        AppendValue(text, "%4.1f", v.protein);
-        text << '\t';
-        AppendValue(text, "%4.1f", v.fat);
-        text << '\t';
-        AppendValue(text, "%4.1f", v.quantity);
-        text << '\n';
-    }
+        if (IsListedFood(it.Values(), group))
+            AppendListingLine(text, table, it.Index(), it.Values());
     return text;
+}
+
+void AppendListingLine(wxString& text, const FoodTable& table, std::size_t index,
+                       const NutrientValues& values)
+{
+    table.Nth(index).AppendName(text);
+    text << '\t';
+    AppendValue(text, "%4.1f", values.carbohydrate);
+    text << '\t';
+    AppendValue(text, "%4.1f", values.protein);
+    text << '\t';
+    AppendValue(text, "%4.1f", values.fat);
+    text << '\t';
+    AppendValue(text, "%4.1f", values.quantity);
+    text << '\n';
 }
 
 wxString BalanceText(const FoodTable& table, std::int32_t group, const wxString& header)
@@ -184,13 +186,14 @@ private:
     std::vector<std::pair<std::uint64_t, int>> m_shapes; // of numbers
 };
 
-// The widest entry of each of the first four columns that a tab follows, over the
-// lines of text[from, to). The first column (the names) only when asked: measuring
-// every name of a catalogue would cost more than the rest of the listing.
-std::array<int, 4> WidestColumns(const wxString& text, size_t from, size_t to, bool firstColumn,
-                                 FieldWidths& widthOf)
+// Calls take(column, width) for each entry of the first four columns that a tab
+// follows, over the lines of text[from, to). The first column (the names) only when
+// asked: measuring every name of a catalogue would cost more than the rest of the
+// listing.
+template <typename Take>
+void ForEachEntry(const wxString& text, size_t from, size_t to, bool firstColumn,
+                  FieldWidths& widthOf, Take take)
 {
-    std::array<int, 4> widest = {0, 0, 0, 0};
     size_t lineStart = from;
     while (lineStart < to)
     {
@@ -198,20 +201,27 @@ std::array<int, 4> WidestColumns(const wxString& text, size_t from, size_t to, b
         if (lineEnd == wxString::npos || lineEnd > to)
             lineEnd = to;
         size_t fieldStart = lineStart;
-        for (size_t column = 0; column < widest.size(); ++column)
+        for (size_t column = 0; column < 4; ++column)
         {
             const size_t fieldEnd = text.find('\t', fieldStart);
             if (fieldEnd == wxString::npos || fieldEnd >= lineEnd)
                 break; // the line's last field: nothing to align after it
             if (column > 0 || firstColumn)
-                widest[column] = std::max(
-                    widest[column],
-                    widthOf.Measure(text.begin() + static_cast<std::ptrdiff_t>(fieldStart),
-                                    text.begin() + static_cast<std::ptrdiff_t>(fieldEnd)));
+                take(column, widthOf.Measure(text.begin() + static_cast<std::ptrdiff_t>(fieldStart),
+                                             text.begin() + static_cast<std::ptrdiff_t>(fieldEnd)));
             fieldStart = fieldEnd + 1;
         }
         lineStart = lineEnd + 1;
     }
+}
+
+// The widest entry of each of those columns.
+std::array<int, 4> WidestColumns(const wxString& text, size_t from, size_t to, bool firstColumn,
+                                 FieldWidths& widthOf)
+{
+    std::array<int, 4> widest = {0, 0, 0, 0};
+    ForEachEntry(text, from, to, firstColumn, widthOf,
+                 [&widest](size_t column, int w) { widest[column] = std::max(widest[column], w); });
     return widest;
 }
 
@@ -224,16 +234,11 @@ std::vector<int> StopsFrom(int first, const std::array<int, 4>& widest, int blan
 }
 } // namespace
 
-BalanceTabStops ComputeBalanceTabStops(const wxString& text, size_t blockStart, int charWidth,
-                                       const TextWidth& width)
+namespace
 {
-    FieldWidths widthOf(width);
-    const int blank = width(" ");
-    blockStart = std::min(blockStart, text.length());
-    const std::array<int, 4> listing = WidestColumns(text, 0, blockStart, false, widthOf);
-    const std::array<int, 4> block =
-        WidestColumns(text, blockStart, text.length(), true, widthOf);
-
+BalanceTabStops StopsOfColumns(const std::array<int, 4>& listing, const std::array<int, 4>& block,
+                               int charWidth, FieldWidths& widthOf, int blank)
+{
     // The block may widen the listing's columns as far as foods' values of up to three
     // digits would (totals of a meal, percentages); beyond that it stands apart rather
     // than push the foods' columns out of the window.
@@ -258,6 +263,43 @@ BalanceTabStops ComputeBalanceTabStops(const wxString& text, size_t blockStart, 
         stops.block = StopsFrom(block[0] + blank, block, blank);
     }
     return stops;
+}
+} // namespace
+
+BalanceTabStops ComputeBalanceTabStops(const wxString& text, size_t blockStart, int charWidth,
+                                       const TextWidth& width)
+{
+    FieldWidths widthOf(width);
+    blockStart = std::min(blockStart, text.length());
+    const std::array<int, 4> listing = WidestColumns(text, 0, blockStart, false, widthOf);
+    const std::array<int, 4> block =
+        WidestColumns(text, blockStart, text.length(), true, widthOf);
+    return StopsOfColumns(listing, block, charWidth, widthOf, width(" "));
+}
+
+void CountColumnWidths(ColumnWidthCounts& counts, const wxString& text, size_t from, size_t to,
+                       const TextWidth& width, int sign)
+{
+    FieldWidths widthOf(width);
+    ForEachEntry(text, from, std::min(to, text.length()), false, widthOf, [&counts, sign](size_t column, int w) {
+        std::map<int, std::size_t>& count = counts[column];
+        if (sign > 0)
+            ++count[w];
+        else if (const auto found = count.find(w); found != count.end() && --found->second == 0)
+            count.erase(found);
+    });
+}
+
+BalanceTabStops BalanceTabStopsFor(const ColumnWidthCounts& counts, const wxString& block,
+                                   int charWidth, const TextWidth& width)
+{
+    FieldWidths widthOf(width);
+    std::array<int, 4> listing = {0, 0, 0, 0};
+    for (size_t column = 0; column < listing.size(); ++column)
+        if (!counts[column].empty())
+            listing[column] = counts[column].rbegin()->first;
+    const std::array<int, 4> blockWidest = WidestColumns(block, 0, block.length(), true, widthOf);
+    return StopsOfColumns(listing, blockWidest, charWidth, widthOf, width(" "));
 }
 
 wxString AlignedHeaderLine(const wxString& header, const std::vector<int>& stops,

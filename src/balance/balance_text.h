@@ -6,9 +6,11 @@
 
 #include <wx/string.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <vector>
 
 class FoodEntry;
@@ -21,6 +23,10 @@ wxString BalanceHeader(bool showsCatalogue, const wxString& fileName);
 /// The listing in the current language: the header, the column names, then one
 /// tab-separated line per listed food (names whole).
 wxString BalanceListing(const FoodTable& table, std::int32_t group, const wxString& header);
+/// The listing's line of the food at index of table, with values (those it has, or
+/// had), its '\n' included, appended to text.
+void AppendListingLine(wxString& text, const FoodTable& table, std::size_t index,
+                       const NutrientValues& values);
 
 /// The whole balance text: the listing, then the group block.
 wxString BalanceText(const FoodTable& table, std::int32_t group, const wxString& header);
@@ -69,6 +75,18 @@ struct BalanceTabStops
 /// foods' columns stay as narrow as their values.
 BalanceTabStops ComputeBalanceTabStops(const wxString& text, size_t blockStart, int charWidth,
                                        const TextWidth& width);
+
+/// For each of the listing's columns that a tab follows (the names' left out), how
+/// many of its entries have each width: what its tab stops depend on, kept up to date
+/// a line at a time.
+using ColumnWidthCounts = std::array<std::map<int, std::size_t>, 4>;
+/// Counts (sign +1) or takes back (sign -1) the entries of the lines of text[from, to).
+void CountColumnWidths(ColumnWidthCounts& counts, const wxString& text, size_t from, size_t to,
+                       const TextWidth& width, int sign);
+/// ComputeBalanceTabStops for a text whose listing's entries counts holds and whose
+/// group block is block.
+BalanceTabStops BalanceTabStopsFor(const ColumnWidthCounts& counts, const wxString& block,
+                                   int charWidth, const TextWidth& width);
 
 /// The words of a header line ("Nom   Glucide ...") spaced with blanks so that each
 /// word after the first starts at its tab stop (the second word at the first stop),

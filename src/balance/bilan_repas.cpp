@@ -239,13 +239,39 @@ int BilanRepas::ChosenGroup()
     return m_groupList->GetSelection();
 }
 
+namespace
+{
+// Every name of table, each after its length: two tables give the same text exactly
+// when they have the same names.
+std::string ListedNames(const FoodTable& table)
+{
+    std::string names;
+    for (auto it = table.begin(); it != table.end(); ++it)
+    {
+        const std::string_view name = it.NameUtf8();
+        const auto length = static_cast<std::uint32_t>(name.size());
+        names.append(reinterpret_cast<const char*>(&length), sizeof length);
+        names.append(name);
+    }
+    return names;
+}
+} // namespace
+
 void BilanRepas::BuildBalanceText()
 {
     if (!m_text || !table)
         return;
     const int group = ChosenGroup();
-    wxString text =
-        BalanceListing(*table, group, BalanceHeader(showsCatalogue, m_currentFileName));
+    const wxString header = BalanceHeader(showsCatalogue, m_currentFileName);
+    if (RefreshChangedFoods(group, header))
+    {
+        const FoodEntry totals = GroupSum(*table, group);
+        m_totalsLabel->SetLabel(TotalsLabelText(totals));
+        m_percentagesLabel->SetLabel(PercentagesLabelText(totals));
+        return;
+    }
+    m_listed.table = nullptr;
+    wxString text = BalanceListing(*table, group, header);
     const size_t blockStart = text.length();
     AppendGroupBalance(text);
 
@@ -276,6 +302,24 @@ void BilanRepas::BuildBalanceText()
     m_shownListing = std::move(listing);
     m_shownBlock = std::move(block);
     m_blockTabStops = stops.block;
+
+    m_listed.table = table;
+    m_listed.namesStamp = table->NamesStamp();
+    m_listed.names = ListedNames(*table);
+    m_listed.group = group;
+    m_listed.header = header;
+    m_listed.values.clear();
+    m_listed.values.reserve(table->Size());
+    std::size_t listedFoods = 0;
+    for (auto it = table->begin(); it != table->end(); ++it)
+    {
+        m_listed.values.push_back(it.Values());
+        listedFoods += IsListedFood(it.Values(), group) ? 1 : 0;
+    }
+    m_listed.firstFoodLine = m_shownListing.size() - std::min(listedFoods, m_shownListing.size());
+    m_listed.widths = ColumnWidthCounts();
+    CountColumnWidths(m_listed.widths, text, 0, blockStart,
+                      [this](const wxString& s) { return m_text->GetTextExtent(s).x; }, +1);
     m_text->SetInsertionPoint(1);
     // Appending scrolled to the end of the last line, which may be wider than the
     // area: back to the start of the lines and to the first line.
@@ -326,6 +370,95 @@ void BilanRepas::ReplaceChangedLines(const wxString& text, size_t blockStart,
                  listing.begin() + first + static_cast<std::ptrdiff_t>(change.inserted));
     m_text->Replace(static_cast<long>(from), static_cast<long>(from + removed),
                     text.substr(from, inserted));
+}
+
+bool BilanRepas::RefreshChangedFoods(int group, const wxString& header)
+{
+    if (m_listed.table != table || m_shownListing.empty() || m_listed.group != group ||
+        m_listed.header != header || m_listed.values.size() != table->Size())
+        return false;
+    // The editor gives the catalogue back as a copy, under a new stamp: the names are
+    // then compared one by one.
+    if (m_listed.namesStamp != table->NamesStamp() && ListedNames(*table) != m_listed.names)
+        return false;
+    // The foods whose values changed, and the line each is shown on.
+    constexpr std::size_t kMostLines = 64;
+    struct Changed
+    {
+        std::size_t line;
+        std::size_t food;
+    };
+    std::vector<Changed> changed;
+    std::size_t line = m_listed.firstFoodLine;
+    auto it = table->begin();
+    for (std::size_t food = 0; food < m_listed.values.size(); ++food, ++it)
+    {
+        const NutrientValues& now = it.Values();
+        const NutrientValues& before = m_listed.values[food];
+        const bool listed = IsListedFood(now, group);
+        if (listed != IsListedFood(before, group))
+            return false; // a line comes or goes
+        if (listed && !(now == before) && changed.size() == kMostLines)
+            return false;
+        if (listed && !(now == before))
+            changed.push_back({line, food});
+        line += listed ? 1 : 0;
+    }
+    if (line != m_shownListing.size())
+        return false;
+
+    const TextWidth width = [this](const wxString& s) { return m_text->GetTextExtent(s).x; };
+    ColumnWidthCounts widths = m_listed.widths;
+    std::vector<wxString> lines;
+    for (const Changed& c : changed)
+    {
+        wxString before;
+        AppendListingLine(before, *table, c.food, m_listed.values[c.food]);
+        CountColumnWidths(widths, before, 0, before.length(), width, -1);
+        wxString after;
+        AppendListingLine(after, *table, c.food, table->Nth(c.food).Values());
+        CountColumnWidths(widths, after, 0, after.length(), width, +1);
+        lines.push_back(std::move(after));
+    }
+    wxString block;
+    AppendGroupBalance(block);
+    const BalanceTabStops stops = BalanceTabStopsFor(widths, block, m_text->GetCharWidth(), width);
+    if (stops.listing != m_tabStops)
+        return false; // every line moves: the whole text again
+
+    // The block first, then the lines from the last: what changes after a line leaves
+    // the positions before it as they are.
+    const std::vector<ShownLine> blockLines = ShownLines(block, 0, block.length());
+    if (blockLines != m_shownBlock || stops.block != m_blockTabStops)
+    {
+        const long from = static_cast<long>(LengthOf(m_shownListing.begin(), m_shownListing.end()));
+        m_text->Replace(from, m_text->GetLastPosition(), block);
+        if (stops.block != stops.listing)
+            SetTabStopsFrom(m_text, from, stops.block);
+    }
+    std::vector<std::size_t> starts;
+    std::size_t position = 0;
+    std::size_t counted = 0;
+    for (const Changed& c : changed)
+    {
+        for (; counted < c.line; ++counted)
+            position += m_shownListing[counted].length;
+        starts.push_back(position);
+    }
+    for (std::size_t i = changed.size(); i-- > 0;)
+    {
+        ShownLine& shown = m_shownListing[changed[i].line];
+        const long from = static_cast<long>(starts[i]);
+        m_text->Replace(from, from + static_cast<long>(shown.length), lines[i]);
+        shown = ShownLines(lines[i], 0, lines[i].length()).front();
+        m_listed.values[changed[i].food] = table->Nth(changed[i].food).Values();
+    }
+    m_listed.widths = std::move(widths);
+    m_shownBlock = blockLines;
+    m_blockTabStops = stops.block;
+    m_text->SetInsertionPoint(1);
+    ShowFromTheTop(m_text);
+    return true;
 }
 
 void BilanRepas::AppendGroupBalance(wxString& text)
@@ -416,6 +549,8 @@ void BilanRepas::OnPaint(wxPaintEvent& /*event*/)
         PlaceControls();
     if (relabelRequested || refreshRequested)
     {
+        if (relabelRequested)
+            m_listed.table = nullptr; // other words in every line
         BuildBalanceText();
         refreshRequested = false;
     }

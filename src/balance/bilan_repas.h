@@ -8,6 +8,7 @@
 #include <wx/string.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class FoodTable;
@@ -84,6 +85,11 @@ private:
     void ReplaceChangedLines(const wxString& text, size_t blockStart,
                              const std::vector<ShownLine>& listing,
                              const std::vector<ShownLine>& block, const BalanceTabStops& stops);
+    /// Rewrites only the lines of the foods whose values changed since the listing was
+    /// built, and the group block; false, with nothing shown changed, when more changed
+    /// than that (the names, the group, the header, which foods are listed, the
+    /// listing's tab stops, or many foods).
+    bool RefreshChangedFoods(int group, const wxString& header);
 
     const wxString& m_currentFileName;
     wxComboBox* m_groupList = nullptr;
@@ -102,6 +108,21 @@ private:
     // large catalogue, giving the toolkit the whole text again costs seconds.
     std::vector<ShownLine> m_shownListing;
     std::vector<ShownLine> m_shownBlock;
+    // What the listing shown was built from: a change of a few foods' values then
+    // rewrites their lines alone, where building the listing of a large catalogue again
+    // costs more than the rest of closing the editor.
+    struct Listed
+    {
+        const FoodTable* table = nullptr; // nullptr: nothing to compare with
+        std::uint64_t namesStamp = 0;
+        std::string names; // each name's length, then its UTF-8: the same names after a copy
+        int group = 0;
+        wxString header;
+        std::vector<NutrientValues> values; // every food's, in the table's order
+        std::size_t firstFoodLine = 0;
+        ColumnWidthCounts widths;
+    };
+    Listed m_listed;
 
     wxDECLARE_EVENT_TABLE();
 };

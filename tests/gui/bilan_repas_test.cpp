@@ -340,6 +340,28 @@ TEST_F(BilanRepasTest, FollowsTheMainWindow)
     EXPECT_TRUE(Text().StartsWith("Fichier d'aliment : legumes.sapd\n")) << Text();
 }
 
+namespace
+{
+// The tab stops of every line of text, in pixels.
+std::vector<int> TabStopsOf(wxTextCtrl* text)
+{
+    std::vector<int> stops;
+    GtkWidget* scrolled = text->GetHandle();
+    GtkWidget* view = GTK_IS_BIN(scrolled) ? gtk_bin_get_child(GTK_BIN(scrolled)) : nullptr;
+    PangoTabArray* tabs = view && GTK_IS_TEXT_VIEW(view) ? gtk_text_view_get_tabs(GTK_TEXT_VIEW(view)) : nullptr;
+    if (!tabs)
+        return stops;
+    for (gint i = 0; i < pango_tab_array_get_size(tabs); ++i)
+    {
+        gint location = 0;
+        pango_tab_array_get_tab(tabs, i, nullptr, &location);
+        stops.push_back(location);
+    }
+    pango_tab_array_free(tabs);
+    return stops;
+}
+} // namespace
+
 // A shown listing refreshed after a change gets only the lines that changed: after
 // each change its text is what a listing made anew would show, every line in red, the
 // view at its top.
@@ -360,7 +382,14 @@ TEST_F(BilanRepasTest, RefreshedListingIsTheWholeListingAnew)
              Catalogue().Erase("Abricot");
              Catalogue().Insert("Prune", values);
          }},
+        {"values of two foods", [] {
+             Catalogue().Find("Aliment 04")->protein = 6.5f;
+             Catalogue().Find("Aliment 32")->quantity = 150.0f;
+         }},
+        {"a value of a food of another group", [] { Catalogue().Find("Aliment 05")->fat = 3.0f; }},
         {"a value wider than its column", [] { Catalogue().Find("Zeste")->carbohydrate = 987.5f; }},
+        {"the widest value narrower again", [] { Catalogue().Find("Zeste")->carbohydrate = 16.0f; }},
+        {"a food out of the group", [] { Catalogue().Find("Aliment 11")->group = 2; }},
         {"every food out of the group", [] {
              for (const wchar_t* name : {L"Prune", L"Zeste"})
                  Catalogue().Find(name)->group = 2;
@@ -383,6 +412,11 @@ TEST_F(BilanRepasTest, RefreshedListingIsTheWholeListingAnew)
         WaitForPaint();
         EXPECT_EQ(Text(), BalanceText(Catalogue(), 4, BalanceHeader(true, "defaut.sapd")));
         wxTextCtrl* text = Balance()->TextArea();
+        // The columns as wide as those of the listing made anew.
+        const size_t blockStart = BalanceListing(Catalogue(), 4, BalanceHeader(true, "defaut.sapd")).length();
+        const BalanceTabStops stops = ComputeBalanceTabStops(
+            Text(), blockStart, text->GetCharWidth(), [text](const wxString& t) { return text->GetTextExtent(t).x; });
+        EXPECT_EQ(TabStopsOf(text), stops.listing);
         for (long position = 0; position < text->GetLastPosition(); position += 7)
         {
             wxTextAttr style;
