@@ -257,6 +257,11 @@ std::string ListedNames(const FoodTable& table)
 }
 } // namespace
 
+TextWidth BilanRepas::TextAreaWidth() const
+{
+    return [this](const wxString& s) { return m_text->GetTextExtent(s).x; };
+}
+
 void BilanRepas::BuildBalanceText()
 {
     if (!m_text || !table)
@@ -278,7 +283,7 @@ void BilanRepas::BuildBalanceText()
     // The columns as wide as this text needs, the header line's words over them.
     const BalanceTabStops stops =
         ComputeBalanceTabStops(text, blockStart, m_text->GetCharWidth(),
-                               [this](const wxString& s) { return m_text->GetTextExtent(s).x; });
+                               TextAreaWidth());
     if (stops.listing != m_tabStops)
     {
         SetTabStops(m_text, stops.listing);
@@ -318,8 +323,7 @@ void BilanRepas::BuildBalanceText()
     }
     m_listed.firstFoodLine = m_shownListing.size() - std::min(listedFoods, m_shownListing.size());
     m_listed.widths = ColumnWidthCounts();
-    CountColumnWidths(m_listed.widths, text, 0, blockStart,
-                      [this](const wxString& s) { return m_text->GetTextExtent(s).x; }, +1);
+    CountColumnWidths(m_listed.widths, text, 0, blockStart, TextAreaWidth(), +1);
     m_text->SetInsertionPoint(1);
     // Appending scrolled to the end of the last line, which may be wider than the
     // area: back to the start of the lines and to the first line.
@@ -379,8 +383,12 @@ bool BilanRepas::RefreshChangedFoods(int group, const wxString& header)
         return false;
     // The editor gives the catalogue back as a copy, under a new stamp: the names are
     // then compared one by one.
-    if (m_listed.namesStamp != table->NamesStamp() && ListedNames(*table) != m_listed.names)
-        return false;
+    if (m_listed.namesStamp != table->NamesStamp())
+    {
+        if (ListedNames(*table) != m_listed.names)
+            return false;
+        m_listed.namesStamp = table->NamesStamp(); // the same names: no need to look again
+    }
     // The foods whose values changed, and the line each is shown on.
     constexpr std::size_t kMostLines = 64;
     struct Changed
@@ -398,16 +406,20 @@ bool BilanRepas::RefreshChangedFoods(int group, const wxString& header)
         const bool listed = IsListedFood(now, group);
         if (listed != IsListedFood(before, group))
             return false; // a line comes or goes
-        if (listed && !(now == before) && changed.size() == kMostLines)
-            return false;
-        if (listed && !(now == before))
+        if (!listed)
+            continue;
+        if (!(now == before))
+        {
+            if (changed.size() == kMostLines)
+                return false;
             changed.push_back({line, food});
-        line += listed ? 1 : 0;
+        }
+        ++line;
     }
     if (line != m_shownListing.size())
         return false;
 
-    const TextWidth width = [this](const wxString& s) { return m_text->GetTextExtent(s).x; };
+    const TextWidth width = TextAreaWidth();
     ColumnWidthCounts widths = m_listed.widths;
     std::vector<wxString> lines;
     for (const Changed& c : changed)

@@ -72,6 +72,8 @@ public:
     wxPrintData& PrintData() const { return *m_printData; }
 
 private:
+    /// Measures a text in the text area's font.
+    TextWidth TextAreaWidth() const;
     /// The chosen group code; selects "all groups" first when nothing is selected.
     int ChosenGroup();
     void PlaceControls();
