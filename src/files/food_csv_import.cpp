@@ -410,40 +410,21 @@ void Importer::TellEqualNames()
 }
 
 // Every food keeps its place: the later of equal names, in the order of their lines,
-// end with "~2", "~3"... (the lowest number that gives a name no other food has),
-// within the 20 bytes.
+// get names of their own as the food file's writer gives them (DistinctStoredNames).
 void Importer::MakeNamesDistinct(std::vector<Later>& later)
 {
     std::sort(later.begin(), later.end(),
               [this](const Later& a, const Later& b) { return foods[a.position].order < foods[b.position].order; });
-    // Names that keep the same part before "~" try the same numbers, whichever name
-    // they were cut from: per kept part, the number to try next, so that each number
-    // is tried once.
-    std::map<std::string, unsigned> next;
-    std::map<NameField, std::size_t> given; // the new names, and whose they are
+    DistinctStoredNames distinct([this](const NameField& field) { return HasName(foods, field); });
+    std::vector<std::pair<NameField, std::size_t>> given; // the new names, and whose they are
+    given.reserve(later.size());
     for (const Later& food : later)
     {
         NameField base;
         std::copy(foods[food.position].record.begin(), foods[food.position].record.begin() + kFoodNameSize,
                   base.begin());
-        NameField field;
-        for (unsigned k = 2;;)
-        {
-            field = DistinctNameField(base, k);
-            const std::size_t digits = std::to_string(k).size();
-            const std::string kept(field.begin(), field.begin() + static_cast<std::ptrdiff_t>(NameLength(field.data()) - digits));
-            unsigned& first = next.try_emplace(kept, k).first->second;
-            if (first > k)
-            {
-                k = first; // those below are taken
-                continue;
-            }
-            first = k + 1;
-            if (!HasName(foods, field) && given.count(field) == 0)
-                break;
-            ++k;
-        }
-        given.emplace(field, food.position);
+        const NameField field = distinct.For(base);
+        given.emplace_back(field, food.position);
         report.changes[food.note].text.append(": kept as \"").append(NameFieldUtf8(field.data())).append(1, '"');
     }
     // Renamed once every new name is chosen: HasName needs the catalogue's order. The

@@ -58,14 +58,6 @@ bool PaddedNameLess(const PlacedFood& a, const PlacedFood& b)
 }
 } // namespace
 
-std::size_t NameLength(const std::uint8_t* field)
-{
-    std::size_t length = kFoodNameSize;
-    while (length > 0 && field[length - 1] == ' ')
-        --length;
-    return length;
-}
-
 bool SpellNameField(std::string_view utf8, SpeltName& name)
 {
     if (utf8.empty() || FirstNonUtf8Byte(utf8) != std::string_view::npos)
@@ -123,18 +115,6 @@ wxString StoredName(const wxString& name)
 {
     const auto field = EncodeName(name);
     return DecodeName(field.data());
-}
-
-NameField DistinctNameField(const NameField& base, unsigned k)
-{
-    const std::string suffix = "~" + std::to_string(k);
-    NameField field;
-    field.fill(' ');
-    const std::size_t kept = std::min(NameLength(base.data()), kFoodNameSize - std::min(suffix.size(), kFoodNameSize));
-    std::copy(base.begin(), base.begin() + static_cast<std::ptrdiff_t>(kept), field.begin());
-    std::copy(suffix.begin(), suffix.begin() + static_cast<std::ptrdiff_t>(std::min(suffix.size(), kFoodNameSize)),
-              field.begin() + static_cast<std::ptrdiff_t>(kept));
-    return field;
 }
 
 namespace

@@ -14,13 +14,6 @@
 #include <string_view>
 #include <vector>
 
-/// A name field as the file stores it: ISO 8859-1 bytes padded with blanks. A stored
-/// name never ends with a blank (the reader trims them), so the field tells names apart.
-using NameField = std::array<std::uint8_t, kFoodNameSize>;
-
-/// The length of the name in a field, padding left out.
-std::size_t NameLength(const std::uint8_t* field);
-
 /// What the file makes of a name given in UTF-8, found without the toolkit's strings.
 struct SpeltName
 {
@@ -44,10 +37,6 @@ bool StoredAsItIs(const wxString& name);
 /// The name as the file gives it back: spelt in Latin-1, cut to 20 characters,
 /// trailing white space dropped.
 wxString StoredName(const wxString& name);
-
-/// The field of the k-th food (k >= 2) whose stored name is base's: as much of base as
-/// leaves room, then "~k", within the 20 bytes ("Fromage de chevre ~2").
-NameField DistinctNameField(const NameField& base, unsigned k);
 
 /// A food's record with the place its line had in the table.
 struct PlacedFood

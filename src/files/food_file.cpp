@@ -191,6 +191,48 @@ wxString DecodeName(const std::uint8_t* field)
     return name;
 }
 
+std::size_t NameLength(const std::uint8_t* field)
+{
+    std::size_t length = kFoodNameSize;
+    while (length > 0 && field[length - 1] == ' ')
+        --length;
+    return length;
+}
+
+NameField DistinctNameField(const NameField& base, unsigned k)
+{
+    const std::string suffix = "~" + std::to_string(k);
+    NameField field;
+    field.fill(' ');
+    const std::size_t kept = std::min(NameLength(base.data()), kFoodNameSize - std::min(suffix.size(), kFoodNameSize));
+    std::copy(base.begin(), base.begin() + static_cast<std::ptrdiff_t>(kept), field.begin());
+    std::copy(suffix.begin(), suffix.begin() + static_cast<std::ptrdiff_t>(std::min(suffix.size(), kFoodNameSize)),
+              field.begin() + static_cast<std::ptrdiff_t>(kept));
+    return field;
+}
+
+DistinctStoredNames::DistinctStoredNames(std::function<bool(const NameField&)> taken) : m_taken(std::move(taken)) {}
+
+NameField DistinctStoredNames::For(const NameField& base)
+{
+    for (unsigned k = 2;; ++k)
+    {
+        const NameField field = DistinctNameField(base, k);
+        const std::size_t digits = std::to_string(k).size();
+        const std::string kept(field.begin(),
+                               field.begin() + static_cast<std::ptrdiff_t>(NameLength(field.data()) - digits));
+        unsigned& next = m_next.try_emplace(kept, k).first->second;
+        if (next > k)
+        {
+            k = next - 1; // those below are taken or given
+            continue;
+        }
+        next = k + 1;
+        if (!m_taken(field) && m_given.insert(field).second)
+            return field;
+    }
+}
+
 bool FoodFileKeepsName(const wxString& name)
 {
     return DecodeName(EncodeName(name).data()) == name;
@@ -432,33 +474,32 @@ bool WriteFoodFile(const wxString& path, const FoodTable& table, FoodFileWriting
     std::vector<FoodRecordBytes> records;
     records.reserve(table.Size()); // the name fields below stay in place
     // Two names the file would store alike (cut to 20 characters, spelt in Latin-1)
-    // would come back as one food: the later is written under a distinct name instead.
+    // would come back as one food: the later is written under a name of its own,
+    // chosen once every stored name is known so that it takes no other food's.
     std::unordered_set<std::string_view> stored;
     stored.reserve(table.Size());
     const auto view = [](const std::uint8_t* f) {
         return std::string_view(reinterpret_cast<const char*>(f), kFoodNameSize);
     };
+    std::vector<std::pair<std::size_t, wxString>> alike; // record, name in the catalogue
     for (auto it = table.begin(); it != table.end(); ++it)
     {
         const wxString name = it.Name();
         if (!leftOut.empty() && name == leftOut)
             continue;
-        std::array<std::uint8_t, kFoodNameSize> field = EncodeName(name);
-        if (stored.count(view(field.data())) != 0)
-        {
-            const wxString storedName = DecodeName(field.data());
-            wxString distinct;
-            for (int n = 2; stored.count(view(field.data())) != 0; ++n)
-            {
-                const wxString suffix = wxString::Format("~%d", n);
-                distinct = storedName.Left(kFoodNameSize - suffix.length()) + suffix;
-                field = EncodeName(distinct);
-            }
-            writing.renamed.push_back({name, distinct});
-        }
         records.emplace_back();
-        EncodeRecord(field.data(), it.Values(), records.back().data());
-        stored.insert(view(records.back().data()));
+        EncodeRecord(EncodeName(name).data(), it.Values(), records.back().data());
+        if (!stored.insert(view(records.back().data())).second)
+            alike.emplace_back(records.size() - 1, name);
+    }
+    DistinctStoredNames distinct([&](const NameField& field) { return stored.count(view(field.data())) != 0; });
+    for (const auto& [record, name] : alike)
+    {
+        NameField field;
+        std::copy(records[record].begin(), records[record].begin() + kFoodNameSize, field.begin());
+        field = distinct.For(field);
+        std::copy(field.begin(), field.end(), records[record].begin());
+        writing.renamed.push_back({name, DecodeName(field.data())});
     }
     FileFailure failure;
     if (!WriteFoodRecords(path, records, &failure, &writing.stamp))

@@ -9,7 +9,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 class FoodTable;
@@ -51,6 +55,39 @@ std::array<std::uint8_t, kFoodNameSize> EncodeName(const wxString& name);
 /// Bytes up to the first zero or the 20th byte, decoded from Latin-1, trailing
 /// white space removed.
 wxString DecodeName(const std::uint8_t* field);
+
+/// A name field as the file stores it: ISO 8859-1 bytes padded with blanks. A stored
+/// name never ends with a blank (the reader trims them), so the field tells names apart.
+using NameField = std::array<std::uint8_t, kFoodNameSize>;
+
+/// The length of the name in a field, padding left out.
+std::size_t NameLength(const std::uint8_t* field);
+
+/// The field of the k-th food (k >= 2) whose stored name is base's: as much of base as
+/// leaves room, then "~k", within the 20 bytes ("Fromage de chevre ~2").
+NameField DistinctNameField(const NameField& base, unsigned k);
+
+/// The one rule that gives a food whose stored name an earlier food of the same file
+/// already has a name of its own: the lowest "~k" (DistinctNameField) that no food of
+/// the whole file is stored under and that was not given before. A name the file keeps
+/// as it is therefore always stays its own food's, whatever order the foods come in.
+/// The food file's writer and the import of a table both name foods through it.
+class DistinctStoredNames
+{
+public:
+    /// taken tells whether a food of the file is stored under a field.
+    explicit DistinctStoredNames(std::function<bool(const NameField&)> taken);
+    /// The field for the next food whose stored name is base, in the order they are
+    /// numbered.
+    NameField For(const NameField& base);
+
+private:
+    std::function<bool(const NameField&)> m_taken;
+    // Per part kept before "~", the number to try next, so that names cut from many
+    // others sharing their first characters try each number once.
+    std::map<std::string, unsigned> m_next;
+    std::set<NameField> m_given;
+};
 
 /// Whether a food file gives the name back exactly as it is: at most 20 characters,
 /// all of them from ISO 8859-1, and nothing the reader would cut.

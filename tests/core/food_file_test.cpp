@@ -318,37 +318,39 @@ TEST_F(FoodFileTest, ReadsBackWhatItWrote)
 }
 
 // Names the file stores alike would come back as one food: the writer keeps every
-// food, the later under a name of its own, and says so.
+// food, the later under a name of its own that no other food has, and says so. A name
+// the file keeps as it is stays its own food's.
 TEST_F(FoodFileTest, NoTwoFoodsAreStoredUnderOneName)
 {
     struct Case
     {
         const char* name;
         std::vector<wxString> names;
-        std::vector<wxString> read;
+        std::vector<std::pair<wxString, int>> read; // name, and which of names (from 1) it holds
         std::vector<std::pair<wxString, wxString>> renamed; // told: in the catalogue, in the file
     };
     const Case cases[] = {
         {"cut to the same 20 characters",
          {L"Pomme, pulpe et peau, crue", L"Pomme, pulpe et peau, cuite"},
-         {L"Pomme, pulpe et peau", L"Pomme, pulpe et pe~2"},
+         {{L"Pomme, pulpe et peau", 1}, {L"Pomme, pulpe et pe~2", 2}},
          {{L"Pomme, pulpe et peau, cuite", L"Pomme, pulpe et pe~2"}}},
-        {"spelt alike", {L"Boeuf", L"B\u0153uf"}, {L"Boeuf", L"Boeuf~2"}, {{L"B\u0153uf", L"Boeuf~2"}}},
-        {"the distinct name taken too",
-         {L"Lait demi-\u00E9cr\u00E9m\u00E9 UHT", L"Lait demi-\u00E9cr\u00E9m\u00E9 U~2",
-          L"Lait demi-\u00E9cr\u00E9m\u00E9 UHT bio"},
-         {L"Lait demi-\u00E9cr\u00E9m\u00E9 UHT", L"Lait demi-\u00E9cr\u00E9m\u00E9 U~2",
-          L"Lait demi-\u00E9cr\u00E9m\u00E9 U~3"},
-         {{L"Lait demi-\u00E9cr\u00E9m\u00E9 UHT bio", L"Lait demi-\u00E9cr\u00E9m\u00E9 U~2"},
-          {L"Lait demi-\u00E9cr\u00E9m\u00E9 U~2", L"Lait demi-\u00E9cr\u00E9m\u00E9 U~3"}}},
-        {"nothing alike, nothing changed", {L"Abricot", L"abricot"}, {L"Abricot", L"abricot"}, {}},
+        {"spelt alike", {L"Boeuf", L"B\u0153uf"}, {{L"Boeuf", 1}, {L"Boeuf~2", 2}}, {{L"B\u0153uf", L"Boeuf~2"}}},
+        {"a name of the table is not taken",
+         {L"Lait demi-\u00E9cr\u00E9m\u00E9 UHT", L"Lait demi-\u00E9cr\u00E9m\u00E9 U~2", L"Lait demi-\u00E9cr\u00E9m\u00E9 UHT bio"},
+         {{L"Lait demi-\u00E9cr\u00E9m\u00E9 UHT", 1}, {L"Lait demi-\u00E9cr\u00E9m\u00E9 U~2", 2}, {L"Lait demi-\u00E9cr\u00E9m\u00E9 U~3", 3}},
+         {{L"Lait demi-\u00E9cr\u00E9m\u00E9 UHT bio", L"Lait demi-\u00E9cr\u00E9m\u00E9 U~3"}}},
+        {"three alike beside a name of the table",
+         {L"Boeuf", L"B\u0153uf", L"B\u0153uf ", L"Boeuf~2"},
+         {{L"Boeuf", 1}, {L"Boeuf~2", 4}, {L"Boeuf~3", 2}, {L"Boeuf~4", 3}},
+         {{L"B\u0153uf", L"Boeuf~3"}, {L"B\u0153uf ", L"Boeuf~4"}}},
+        {"nothing alike, nothing changed", {L"Abricot", L"abricot"}, {{L"Abricot", 1}, {L"abricot", 2}}, {}},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         FoodTable table;
-        for (const wxString& name : c.names)
-            table.Insert(FoodEntry(name, 1, 2, 3, 100, 1));
+        for (std::size_t i = 0; i < c.names.size(); ++i)
+            table.Insert(FoodEntry(c.names[i], static_cast<float>(i + 1), 2, 3, 100, 1));
         const std::string path = PathOf("alike.sapd");
         FoodFileWriting writing;
         ASSERT_TRUE(WriteFoodFile(path, table, writing));
@@ -359,10 +361,10 @@ TEST_F(FoodFileTest, NoTwoFoodsAreStoredUnderOneName)
 
         FoodTable read;
         ASSERT_EQ(ReadFoodFile(path, read), FoodFileLayout::Current);
-        std::vector<wxString> names;
+        std::vector<std::pair<wxString, int>> foods;
         for (const FoodEntry& food : read)
-            names.push_back(food.GetName());
-        EXPECT_EQ(names, c.read);
+            foods.emplace_back(food.GetName(), static_cast<int>(food.GetCarbohydrate()));
+        EXPECT_EQ(foods, c.read);
     }
 }
 
